@@ -1,0 +1,165 @@
+#include "QOR.Classes.h"
+
+#include <algorithm>
+
+namespace qor {
+
+namespace {
+TQORLanguage GDefaultLanguage = elEnglishInt;
+
+template <typename T>
+void EraseValue(std::vector<T*>& List, const T* Value) {
+    List.erase(std::remove(List.begin(), List.end(), Value), List.end());
+}
+} // namespace
+
+TQORLanguage QORDefaultLanguage() { return GDefaultLanguage; }
+void SetQORDefaultLanguage(TQORLanguage Language) { GDefaultLanguage = Language; }
+
+EInvalidOp::EInvalidOp() : EMathError(SInvalidOp) {}
+EZeroDivide::EZeroDivide() : EMathError(SZeroDivide) {}
+EOverflow::EOverflow() : EMathError(SOverflow) {}
+
+void RaiseInvalidOp() { throw EInvalidOp(); }
+void RaiseZeroDivide() { throw EZeroDivide(); }
+void RaiseOverflow() { throw EOverflow(); }
+
+// ---------------------------------------------------------------------------------------------------------
+
+TQORNotificationLink::~TQORNotificationLink() { UnlinkAll(); }
+
+void TQORNotificationLink::LinkListener(TQORNotificationLink* Listener) {
+    if (!FListActive || Listener == nullptr || HasListener(Listener)) {
+        return;
+    }
+    FListeners.push_back(Listener);
+    Listener->FNotifiers.push_back(this);
+}
+
+void TQORNotificationLink::UnlinkListener(TQORNotificationLink* Listener) {
+    if (!FListActive || Listener == nullptr || !HasListener(Listener)) {
+        return;
+    }
+    EraseValue(FListeners, Listener);
+    EraseValue(Listener->FNotifiers, this);
+}
+
+bool TQORNotificationLink::HasListener(const TQORNotificationLink* Listener) const {
+    return std::find(FListeners.begin(), FListeners.end(), Listener) != FListeners.end();
+}
+
+void TQORNotificationLink::UnlinkAll() {
+    for (TQORNotificationLink* Listener : FListeners) {
+        EraseValue(Listener->FNotifiers, this);
+    }
+    FListeners.clear();
+    for (TQORNotificationLink* Notifier : FNotifiers) {
+        EraseValue(Notifier->FListeners, this);
+    }
+    FNotifiers.clear();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+TQORBaseClass::TQORBaseClass() { FListActive = true; }
+
+TQORBaseClass::~TQORBaseClass() { Finalize(); }
+
+void TQORBaseClass::ObjectDestroyed(TQORBaseClass*) {}
+void TQORBaseClass::ObjectChanged(TQORBaseClass*) {}
+void TQORBaseClass::Reset() {}
+
+void TQORBaseClass::RegisterForNotification(TQORBaseClass* GivenClass) { LinkListener(GivenClass); }
+void TQORBaseClass::UnregisterForNotification(TQORBaseClass* GivenClass) { UnlinkListener(GivenClass); }
+bool TQORBaseClass::IsRegistered(const TQORBaseClass* GivenClass) const { return HasListener(GivenClass); }
+
+void TQORBaseClass::NotifyChanged() {
+    if (!FListActive) {
+        return;
+    }
+    for (TQORNotificationLink* Link : Listeners()) {
+        if (HasListener(Link)) {
+            static_cast<TQORBaseClass*>(Link)->ObjectChanged(this);
+        }
+    }
+}
+
+void TQORBaseClass::Finalize() {
+    if (!FListActive) {
+        return;
+    }
+    for (TQORNotificationLink* Link : Listeners()) {
+        if (HasListener(Link)) {
+            static_cast<TQORBaseClass*>(Link)->ObjectDestroyed(this);
+        }
+    }
+    UnlinkAll();
+    FListActive = false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+TQORBaseComponent::TQORBaseComponent() { FListActive = true; }
+
+TQORBaseComponent::~TQORBaseComponent() { Finalize(); }
+
+void TQORBaseComponent::ComponentDestroyed(TComponent*) {}
+void TQORBaseComponent::ComponentChanged(TComponent*) {}
+void TQORBaseComponent::Reset() {}
+
+void TQORBaseComponent::RegisterForNotification(TComponent* GivenComponent) { LinkListener(GivenComponent); }
+void TQORBaseComponent::UnregisterForNotification(TComponent* GivenComponent) { UnlinkListener(GivenComponent); }
+bool TQORBaseComponent::IsRegistered(const TComponent* GivenComponent) const { return HasListener(GivenComponent); }
+
+void TQORBaseComponent::NotifyChanged() {
+    if (!FListActive) {
+        return;
+    }
+    for (TQORNotificationLink* Link : Listeners()) {
+        if (!HasListener(Link)) {
+            continue;
+        }
+        if (auto* Listener = dynamic_cast<IQORComponent*>(Link)) {
+            Listener->ComponentChanged(this);
+        }
+    }
+}
+
+void TQORBaseComponent::Finalize() {
+    if (!FListActive) {
+        return;
+    }
+    for (TQORNotificationLink* Link : Listeners()) {
+        if (!HasListener(Link)) {
+            continue;
+        }
+        if (auto* Listener = dynamic_cast<IQORComponent*>(Link)) {
+            Listener->ComponentDestroyed(this);
+        }
+    }
+    UnlinkAll();
+    FListActive = false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+void TQORBaseSection::SetActive(bool Value) {
+    if (FActive != Value) {
+        FActive = Value;
+        Changed();
+    }
+}
+
+void TQORBaseSection::SetAllDefaults(bool Value) {
+    if (Value) {
+        Reset();
+    }
+}
+
+void TQORBaseSection::Changed() {
+    if (OnChange) {
+        OnChange(this);
+    }
+}
+
+} // namespace qor

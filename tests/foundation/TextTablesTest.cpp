@@ -1,0 +1,52 @@
+#include "QOR.Resources.Math.h"
+#include "QOR.TextTables.h"
+
+#include <gtest/gtest.h>
+
+using namespace qor;
+
+TEST(TextTable, FallsBackToEnglishInternationalForAbsentOrEmptyEntries) {
+    TQORTextTable Table;
+    Table.Add(10, elEnglishInt, "Feet");
+    Table.Add(11, elEnglishInt, "Metres");
+    Table.Add(11, elEnglishUS, "Meters");
+    Table.Add(10, elGerman, "");
+    EXPECT_EQ(Table.GetName(elEnglishUS, 10), "Feet");
+    EXPECT_EQ(Table.GetName(elEnglishUS, 11), "Meters");
+    EXPECT_EQ(Table.GetName(elGerman, 10), "Feet");
+    EXPECT_EQ(Table.GetName(elSwedish, 11), "Metres");
+    EXPECT_EQ(Table.GetName(elEnglishInt, 12), "");
+    EXPECT_EQ(Table.GetName(elGerman, 12), "");
+}
+
+TEST(TextTable, KeyCombinesIdAndLanguageAndLastAddWins) {
+    EXPECT_EQ(TextKey(10, elGerman), 8010);
+    TQORTextTable Table;
+    Table.Add(3, elEnglishInt, "first");
+    Table.Add(3, elEnglishInt, "second");
+    EXPECT_EQ(Table.GetName(elEnglishInt, 3), "second");
+    EXPECT_EQ(Table.Strings().Size(), 1u);
+}
+
+TEST(TextTable, OnGetNameMayReplaceTheResult) {
+    TQORTextTable Table;
+    Table.Add(1, elEnglishInt, "One");
+    Table.OnGetName = [](TObject*, TQORLanguage Language, int Id, std::string& Value) {
+        if (Language == elFrench && Id == 1) {
+            Value = "Un";
+        }
+    };
+    EXPECT_EQ(Table.GetName(elFrench, 1), "Un");
+    EXPECT_EQ(Table.GetName(elGerman, 1), "One");
+}
+
+TEST(MathError, CarriesTheEnglishText) {
+    EXPECT_EQ(GetMathString(emtLengthNotNeg), "Length must not be Negative");
+    EXPECT_EQ(GetMathString(elGerman, emtLengthNotNeg), "Length must not be Negative");
+    try {
+        RaiseMathError(emtZeroToNegPower);
+        FAIL() << "no exception";
+    } catch (const EMathError& E) {
+        EXPECT_STREQ(E.what(), "Cannot Raise 0 to a Negative Power");
+    }
+}
