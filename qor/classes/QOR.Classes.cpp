@@ -7,32 +7,43 @@ namespace qor {
 namespace {
 TQORLanguage GDefaultLanguage = elEnglishInt;
 
-template <typename T>
-void EraseValue(std::vector<T*>& List, const T* Value) {
+template <typename T> void EraseValue(std::vector<T*>& List, const T* Value) {
     List.erase(std::remove(List.begin(), List.end(), Value), List.end());
 }
 } // namespace
 
-TQORLanguage QORDefaultLanguage() { return GDefaultLanguage; }
-void SetQORDefaultLanguage(TQORLanguage Language) { GDefaultLanguage = Language; }
+TQORLanguage QORDefaultLanguage() {
+    return GDefaultLanguage;
+}
+void SetQORDefaultLanguage(TQORLanguage Language) {
+    GDefaultLanguage = Language;
+}
 
 EInvalidOp::EInvalidOp() : EMathError(SInvalidOp) {}
 EZeroDivide::EZeroDivide() : EMathError(SZeroDivide) {}
 EOverflow::EOverflow() : EMathError(SOverflow) {}
 
-void RaiseInvalidOp() { throw EInvalidOp(); }
-void RaiseZeroDivide() { throw EZeroDivide(); }
-void RaiseOverflow() { throw EOverflow(); }
+void RaiseInvalidOp() {
+    throw EInvalidOp();
+}
+void RaiseZeroDivide() {
+    throw EZeroDivide();
+}
+void RaiseOverflow() {
+    throw EOverflow();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 
-TQORNotificationLink::~TQORNotificationLink() { UnlinkAll(); }
+TQORNotificationLink::~TQORNotificationLink() {
+    UnlinkAll();
+}
 
 void TQORNotificationLink::LinkListener(TQORNotificationLink* Listener) {
     if (!FListActive || Listener == nullptr || HasListener(Listener)) {
         return;
     }
-    FListeners.push_back(Listener);
+    FNotificationList.push_back(Listener);
     Listener->FNotifiers.push_back(this);
 }
 
@@ -40,105 +51,119 @@ void TQORNotificationLink::UnlinkListener(TQORNotificationLink* Listener) {
     if (!FListActive || Listener == nullptr || !HasListener(Listener)) {
         return;
     }
-    EraseValue(FListeners, Listener);
+    EraseValue(FNotificationList, Listener);
     EraseValue(Listener->FNotifiers, this);
 }
 
 bool TQORNotificationLink::HasListener(const TQORNotificationLink* Listener) const {
-    return std::find(FListeners.begin(), FListeners.end(), Listener) != FListeners.end();
+    return std::find(FNotificationList.begin(), FNotificationList.end(), Listener) != FNotificationList.end();
 }
 
 void TQORNotificationLink::UnlinkAll() {
-    for (TQORNotificationLink* Listener : FListeners) {
+    for (TQORNotificationLink* Listener : FNotificationList) {
         EraseValue(Listener->FNotifiers, this);
     }
-    FListeners.clear();
+    FNotificationList.clear();
     for (TQORNotificationLink* Notifier : FNotifiers) {
-        EraseValue(Notifier->FListeners, this);
+        EraseValue(Notifier->FNotificationList, this);
     }
     FNotifiers.clear();
 }
 
+void TQORNotificationLink::ForEachListener(const std::function<void(TQORNotificationLink*)>& Visit) const {
+    if (!FListActive) {
+        return;
+    }
+    for (TQORNotificationLink* Link : Listeners()) {
+        if (HasListener(Link)) {
+            Visit(Link);
+        }
+    }
+}
+
+void TQORNotificationLink::FinalizeList(const std::function<void(TQORNotificationLink*)>& Visit) {
+    if (!FListActive) {
+        return;
+    }
+    ForEachListener(Visit);
+    UnlinkAll();
+    FListActive = false;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 
-TQORBaseClass::TQORBaseClass() { FListActive = true; }
+TQORBaseClass::TQORBaseClass() {
+    FListActive = true;
+}
 
-TQORBaseClass::~TQORBaseClass() { Finalize(); }
+TQORBaseClass::~TQORBaseClass() {
+    Finalize();
+}
 
 void TQORBaseClass::ObjectDestroyed(TQORBaseClass*) {}
 void TQORBaseClass::ObjectChanged(TQORBaseClass*) {}
 void TQORBaseClass::Reset() {}
 
-void TQORBaseClass::RegisterForNotification(TQORBaseClass* GivenClass) { LinkListener(GivenClass); }
-void TQORBaseClass::UnregisterForNotification(TQORBaseClass* GivenClass) { UnlinkListener(GivenClass); }
-bool TQORBaseClass::IsRegistered(const TQORBaseClass* GivenClass) const { return HasListener(GivenClass); }
-
-void TQORBaseClass::NotifyChanged() {
-    if (!FListActive) {
-        return;
-    }
-    for (TQORNotificationLink* Link : Listeners()) {
-        if (HasListener(Link)) {
-            static_cast<TQORBaseClass*>(Link)->ObjectChanged(this);
-        }
-    }
+void TQORBaseClass::RegisterForNotification(TQORBaseClass* GivenClass) {
+    LinkListener(GivenClass);
+}
+void TQORBaseClass::UnregisterForNotification(TQORBaseClass* GivenClass) {
+    UnlinkListener(GivenClass);
+}
+bool TQORBaseClass::IsRegistered(const TQORBaseClass* GivenClass) const {
+    return HasListener(GivenClass);
 }
 
+void TQORBaseClass::NotifyChanged() {
+    ForEachListener(
+        [this](TQORNotificationLink* Link) { static_cast<TQORBaseClass*>(Link)->ObjectChanged(this); });
+}
+
+// Only TQORBaseClass objects can be registered here, so the listeners are of that class.
 void TQORBaseClass::Finalize() {
-    if (!FListActive) {
-        return;
-    }
-    for (TQORNotificationLink* Link : Listeners()) {
-        if (HasListener(Link)) {
-            static_cast<TQORBaseClass*>(Link)->ObjectDestroyed(this);
-        }
-    }
-    UnlinkAll();
-    FListActive = false;
+    FinalizeList(
+        [this](TQORNotificationLink* Link) { static_cast<TQORBaseClass*>(Link)->ObjectDestroyed(this); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
 
-TQORBaseComponent::TQORBaseComponent() { FListActive = true; }
+TQORBaseComponent::TQORBaseComponent() {
+    FListActive = true;
+}
 
-TQORBaseComponent::~TQORBaseComponent() { Finalize(); }
+TQORBaseComponent::~TQORBaseComponent() {
+    Finalize();
+}
 
 void TQORBaseComponent::ComponentDestroyed(TComponent*) {}
 void TQORBaseComponent::ComponentChanged(TComponent*) {}
 void TQORBaseComponent::Reset() {}
 
-void TQORBaseComponent::RegisterForNotification(TComponent* GivenComponent) { LinkListener(GivenComponent); }
-void TQORBaseComponent::UnregisterForNotification(TComponent* GivenComponent) { UnlinkListener(GivenComponent); }
-bool TQORBaseComponent::IsRegistered(const TComponent* GivenComponent) const { return HasListener(GivenComponent); }
+void TQORBaseComponent::RegisterForNotification(TComponent* GivenComponent) {
+    LinkListener(GivenComponent);
+}
+void TQORBaseComponent::UnregisterForNotification(TComponent* GivenComponent) {
+    UnlinkListener(GivenComponent);
+}
+bool TQORBaseComponent::IsRegistered(const TComponent* GivenComponent) const {
+    return HasListener(GivenComponent);
+}
 
+// A registered component that does not implement IQORComponent is skipped.
 void TQORBaseComponent::NotifyChanged() {
-    if (!FListActive) {
-        return;
-    }
-    for (TQORNotificationLink* Link : Listeners()) {
-        if (!HasListener(Link)) {
-            continue;
-        }
+    ForEachListener([this](TQORNotificationLink* Link) {
         if (auto* Listener = dynamic_cast<IQORComponent*>(Link)) {
             Listener->ComponentChanged(this);
         }
-    }
+    });
 }
 
 void TQORBaseComponent::Finalize() {
-    if (!FListActive) {
-        return;
-    }
-    for (TQORNotificationLink* Link : Listeners()) {
-        if (!HasListener(Link)) {
-            continue;
-        }
+    FinalizeList([this](TQORNotificationLink* Link) {
         if (auto* Listener = dynamic_cast<IQORComponent*>(Link)) {
             Listener->ComponentDestroyed(this);
         }
-    }
-    UnlinkAll();
-    FListActive = false;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,8 +61,7 @@ inline constexpr const char* SOverflow = "Floating point overflow";
 
 // C++ arithmetic does not trap, so code that relied on the platform's traps checks its results here:
 // a NaN is an invalid operation, an infinity an overflow.
-template <std::floating_point T>
-T CheckFloat(T Value) {
+template <std::floating_point T> T CheckFloat(T Value) {
     if (std::isnan(Value)) {
         RaiseInvalidOp();
     }
@@ -72,8 +72,7 @@ T CheckFloat(T Value) {
 }
 
 // Division with the platform's faults: 0/0 is an invalid operation, x/0 a division by zero.
-template <std::floating_point T>
-T CheckedDivide(T Dividend, T Divisor) {
+template <std::floating_point T> T CheckedDivide(T Dividend, T Divisor) {
     if (Divisor == 0) {
         if (Dividend == 0 || std::isnan(Dividend)) {
             RaiseInvalidOp();
@@ -97,14 +96,19 @@ protected:
     void UnlinkListener(TQORNotificationLink* Listener);
     bool HasListener(const TQORNotificationLink* Listener) const;
     // Listeners in registration order; a copy, since a notice may change the list.
-    std::vector<TQORNotificationLink*> Listeners() const { return FListeners; }
+    std::vector<TQORNotificationLink*> Listeners() const { return FNotificationList; }
     // Drops every link in both directions.
     void UnlinkAll();
+    // Calls Visit on each listener in registration order, skipping any that left the list meanwhile (a
+    // notice may unregister or destroy listeners). Does nothing while the list is inactive.
+    void ForEachListener(const std::function<void(TQORNotificationLink*)>& Visit) const;
+    // Sends the destroyed notice through Visit, then drops every link and deactivates the list for good.
+    void FinalizeList(const std::function<void(TQORNotificationLink*)>& Visit);
 
     bool FListActive = false;
 
 private:
-    std::vector<TQORNotificationLink*> FListeners;
+    std::vector<TQORNotificationLink*> FNotificationList;
     std::vector<TQORNotificationLink*> FNotifiers;
 };
 
