@@ -1,0 +1,78 @@
+#include "QOR.Conversion.Catalogue.h"
+
+#include "QOR.Conversion.Distance.h"
+#include "QOR.Resources.Conversion.h"
+#include <iterator>
+
+namespace qor {
+
+namespace {
+
+constexpr TQORCatalogueRow Catalogue[] = {
+    {.Measurement = ectTemperature, .Name = "Temperature", .Simple = 8, .Composite = 0},
+    {.Measurement = ectDistance,
+     .Name = "Distance (Length)",
+     .Simple = 104,
+     .Composite = 1,
+     .Create = &QORCreate<TQORDistanceConversion>},
+    {.Measurement = ectMass, .Name = "Mass", .Simple = 68, .Composite = 3},
+    {.Measurement = ectArea, .Name = "Area", .Simple = 60, .Composite = 0},
+    {.Measurement = ectVolume, .Name = "Volume", .Simple = 95, .Composite = 0},
+    {.Measurement = ectVelocity, .Name = "Velocity", .Simple = 37, .Composite = 0},
+    {.Measurement = ectAcceleration, .Name = "Acceleration", .Simple = 13, .Composite = 0},
+    {.Measurement = ectForce, .Name = "Force", .Simple = 28, .Composite = 0},
+    {.Measurement = ectEnergy, .Name = "Energy", .Simple = 51, .Composite = 0},
+    {.Measurement = ectPower, .Name = "Power", .Simple = 51, .Composite = 0},
+    {.Measurement = ectPressure, .Name = "Pressure", .Simple = 47, .Composite = 0},
+    {.Measurement = ectFuelConsumption, .Name = "Fuel Consumption", .Simple = 15, .Composite = 0},
+    {.Measurement = ectFlowLiquid, .Name = "Flow (Liquid)", .Simple = 51, .Composite = 0},
+    {.Measurement = ectFlowMass, .Name = "Flow (Mass)", .Simple = 15, .Composite = 0},
+    {.Measurement = ectTorque, .Name = "Torque", .Simple = 15, .Composite = 0},
+    {.Measurement = ectRadioactivity, .Name = "Radioactivity", .Simple = 8, .Composite = 0},
+    {.Measurement = ectRadiationAbsorption, .Name = "Radiation Absorption", .Simple = 6, .Composite = 0},
+    {.Measurement = ectRadiationDose, .Name = "Radiation Dose", .Simple = 6, .Composite = 0},
+    {.Measurement = ectAngleSize, .Name = "Angle", .Simple = 19, .Composite = 2},
+    {.Measurement = ectQuantity, .Name = "Quantity", .Simple = 26, .Composite = 0},
+    {.Measurement = ectIllumination, .Name = "Illumination (Brightness)", .Simple = 12, .Composite = 0},
+    {.Measurement = ectLuminousIntensity, .Name = "Luminous Intensity", .Simple = 9, .Composite = 0},
+    {.Measurement = ectLuminance, .Name = "Luminance", .Simple = 9, .Composite = 0},
+    {.Measurement = ectLuminousFlux, .Name = "Luminous Flux", .Simple = 5, .Composite = 0},
+    {.Measurement = ectAngularVelocity, .Name = "Angular Velocity", .Simple = 14, .Composite = 0},
+    {.Measurement = ectAngularAcceleration, .Name = "Angular Acceleration", .Simple = 4, .Composite = 0},
+    {.Measurement = ectDensity, .Name = "Density", .Simple = 23, .Composite = 0},
+    {.Measurement = ectTime, .Name = "Time", .Simple = 45, .Composite = 4},
+    {.Measurement = ectComputerStorage, .Name = "Computer Storage", .Simple = 42, .Composite = 0},
+    {.Measurement = ectDataRate, .Name = "Data Rate", .Simple = 31, .Composite = 0},
+    {.Measurement = ectViscosityDynamic, .Name = "Viscosity (Dynamic)", .Simple = 11, .Composite = 0},
+    {.Measurement = ectViscosityKinematic, .Name = "Viscosity (Kinematic)", .Simple = 5, .Composite = 0},
+    {.Measurement = ectElectricCharge, .Name = "Electric Charge", .Simple = 18, .Composite = 0},
+    {.Measurement = ectElectricCurrent, .Name = "Electric Current", .Simple = 15, .Composite = 0},
+    {.Measurement = ectMagneticFlux, .Name = "Magnetic Flux", .Abbrev = "Φ", .Simple = 9, .Composite = 0},
+    {.Measurement = ectMagneticFluxDensity,
+     .Name = "Magnetic Flux Density",
+     .Abbrev = "B",
+     .Simple = 10,
+     .Composite = 0},
+    {.Measurement = ectThermalConductivity, .Name = "Thermal Conductivity", .Simple = 10, .Composite = 0},
+    {.Measurement = ectMagneticFieldStrength,
+     .Name = "Magnetic Field Strength",
+     .Abbrev = "H",
+     .Simple = 5,
+     .Composite = 0},
+};
+static_assert(std::size(Catalogue) == QORMeasurementCount);
+
+constinit const TQORUnitTable NoUnits{};
+
+} // namespace
+
+std::span<const TQORCatalogueRow> QORCatalogue() {
+    return Catalogue;
+}
+
+std::unique_ptr<TQORBaseConversion> QORCreateConversion(TQORMeasurement Measurement) {
+    const TQORCatalogueRow& Row = Catalogue[Measurement];
+    return Row.Create != nullptr ? Row.Create() : std::make_unique<TQORBaseConversion>(NoUnits, nullptr);
+}
+
+} // namespace qor

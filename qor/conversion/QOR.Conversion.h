@@ -1,0 +1,268 @@
+// Conversion objects. One table-driven mechanism serves every measurement: a measurement is its unit
+// enumeration plus one constant table of rows; the class of the measurement is a thin typed face over
+// TQORBaseConversion, which does all the work.
+//
+// How to add a measurement <M> (Mass shown):
+//  1. qor/conversion/QOR.Conversion.Mass.h: the unit enumeration `enum TQORMass : int { emtKilograms, ... }`
+//     (unit number = ordinal, 0 = the primary SI unit); `enum TQORCompositeMass : int` when the measurement
+//     has composite units (else leave the second template argument at its default);
+//     `extern const TQORUnitTable QORMassUnits;` and the class, with its own member names:
+//         class TQORMassConversion : public TQORMeasurementConversion<TQORMass, TQORCompositeMass> {
+//         public:
+//             TQORMassConversion();
+//             void SetMass(double Value, TQORMass Unit) { SetUnitValue(Value, Unit); }
+//             double GetMass(TQORMass Unit) const { return GetUnitValue(Unit); }
+//         };
+//  2. QOR.Conversion.Mass.cpp: one constexpr array of TQORUnitRow in enumeration order, every field named:
+//         {.Unit = emtPounds, .Name = "Pounds", .Abbrev = "lb", .Factor = Pound},
+//     (.USName only where the US text differs; .Abbrev left out when the unit has none). Factor = the value
+//     of one unit in the held unit, in long double, composed from named constants the way the definition
+//     goes (`constexpr long double Pound = 0.45359237L;  // international pound, 1959`, `16 * Ounce`), never
+//     a rounded decimal. Then `static_assert(QORUnitsDense(MassRows));`, the composite rows if any, the
+//     table `constinit const TQORUnitTable QORMassUnits{.Rows = MassRows, .Composites = ..., .Held =
+//     emtKilograms};` and the constructor:
+//         TQORMassConversion::TQORMassConversion()
+//             : TQORMeasurementConversion(QORMassUnits, std::make_unique<TQORMassResources>()) {}
+//  3. A unit that is not "value × factor" names a rule, a pair of functions defined in the measurement's
+//     file: `constexpr TQORUnitRule Celsius{.ToBase = ..., .FromBase = ...};` and `.Rule = &Celsius` in the
+//     row. The functions get the row (so one rule can serve several rows through .Factor and .Offset) and
+//     work in long double; they may raise (RaiseMathError) for values they cannot take. The mechanism
+//     rounds, checks for overflow and restores nothing: a rule needs no other code.
+//  4. Composite units are rows of TQORCompositeRow (parts, ratios, parse markers and words); parsing and
+//     text are generic (ParseComposite, CompositeToStr); add typed wrappers such as ParsePoundsAndOunces
+//     to the class when it has them.
+//  5. qor/resources/QOR.Resources.Conversion.Mass.h/.cpp: `class TQORMassResources : public
+//     TQORConversionResources { public: TQORMassResources(); };` built from QORMassUnits.Rows plus its
+//     translation rows (TQORNameRow).
+//  6. Register: in QOR.Conversion.Catalogue.cpp include the header and set
+//     `.Create = &QORCreate<TQORMassConversion>` in the measurement's catalogue row.
+// Tests: add the measurement to the table-driven cases in tests/conversion (round trips and catalogue
+// integrity walk every registered table by themselves) and a few conversions from outside facts.
+#pragma once
+
+#include "QOR.Classes.h"
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qor {
+
+class TQORConversionResources;
+class TQORFloatFormatter;
+struct TQORUnitRow;
+
+// A rule for a unit whose value is not simply "value × factor": both directions between a value in the
+// unit and the held value.
+struct TQORUnitRule {
+    long double (*ToBase)(const TQORUnitRow& Row, long double Value) = nullptr;
+    long double (*FromBase)(const TQORUnitRow& Row, long double Held) = nullptr;
+};
+
+// One unit of a measurement. The row number is the unit number.
+struct TQORUnitRow {
+    int Unit = 0;
+    std::string_view Name{};
+    std::string_view USName{}; // empty: the US English name is Name
+    std::string_view Abbrev{}; // empty: the unit has no abbreviation
+    long double Factor = 1;    // the value of one unit in the held unit
+    long double Offset = 0;    // a second parameter for rules (the zero of an affine scale, for example)
+    const TQORUnitRule* Rule = nullptr;
+};
+
+// A fixed word of a composite entry that stands for one of its parts ("hrs" for hours, for example).
+struct TQORMarkerWord {
+    std::string_view Text{};
+    int Part = 0;
+};
+
+inline constexpr int QORMaxCompositeParts = 4;
+
+// A composite unit: several simple units shown together, largest first (feet and inches).
+struct TQORCompositeRow {
+    int Unit = 0;                                  // value of the composite enumeration
+    std::array<int, QORMaxCompositeParts> Parts{}; // component units
+    std::array<long double, QORMaxCompositeParts - 1>
+        Ratios{}; // next-smaller parts in one part; the
+                  // number of ratios given + 1 is the number of parts
+    std::array<std::string_view, QORMaxCompositeParts> Markers{}; // what stands for each part when parsing
+    bool NamesLastFirst = false;             // parsing replaces the smallest part's names first
+    std::span<const TQORMarkerWord> Words{}; // replaced, in order, after the names
+};
+
+// Everything the mechanism knows of one measurement.
+struct TQORUnitTable {
+    std::span<const TQORUnitRow> Rows{};
+    std::span<const TQORCompositeRow> Composites{};
+    int Held = 0; // the unit in which the value is held (its factor is 1)
+};
+
+// Rows in enumeration order with no gap: the row number is the unit number lists and settings store.
+template <typename Rows> constexpr bool QORUnitsDense(const Rows& Table) {
+    int Expected = 0;
+    for (const auto& Row : Table) {
+        if (Row.Unit != Expected++) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr int QORCompositePartCount(const TQORCompositeRow& Row) {
+    int Count = 1;
+    for (long double Ratio : Row.Ratios) {
+        Count += Ratio != 0 ? 1 : 0;
+    }
+    return Count;
+}
+
+// A list entry with the number it stands for (a unit number or a measurement number).
+struct TQORListEntry {
+    std::string Text;
+    int Object = 0;
+};
+using TQORStringList = std::vector<TQORListEntry>;
+
+// The parts of a composite entry, largest first; unused parts are 0.
+using TQORCompositeParts = std::array<double, QORMaxCompositeParts>;
+
+// The values-differ test of the held value: relative tolerance 1e-13, exact zero differs from any other.
+bool QORValuesDiffer(double A, double B);
+
+// The conversion object of one measurement. Holds one value in the measurement's held unit.
+class TQORBaseConversion : public TQORBaseClass {
+public:
+    TQORBaseConversion(const TQORUnitTable& Table, std::unique_ptr<TQORConversionResources> Resources);
+    ~TQORBaseConversion() override;
+
+    void ObjectDestroyed(TQORBaseClass* Sender) override;
+
+    virtual TQORLanguage Language() const { return FLanguage; }
+    virtual void SetLanguage(TQORLanguage Value);
+    virtual double Value() const { return FValue; }
+    virtual void SetValue(double Value);
+    double AsDouble() const { return Value(); }
+    void SetAsDouble(double Value) { SetValue(Value); }
+    TQORFloatFormatter* Formatter() const { return FFormatter; }
+    virtual void SetFormatter(TQORFloatFormatter* Value);
+
+    virtual int NoUnits() const;
+    int NoSimpleUnits() const { return static_cast<int>(FTable.Rows.size()); }
+    virtual int NoHiddenUnits() const;
+    bool GetHidden(int Index) const;
+    void SetHidden(int Index, bool Value);
+    virtual std::string GetHiddenStatusAsStr() const;
+    virtual void SetHiddenStatusAsStr(std::string_view StatusStr);
+
+    // Names and abbreviations of units in catalogue order, with the unit number as object; hidden units
+    // only when ReturnAll. SubsUnit: a unit without abbreviation is listed by its name.
+    virtual TQORStringList UnitList(bool ReturnAll) const;
+    virtual TQORStringList AbbrevList(bool ReturnAll, bool SubsUnit) const;
+
+    // Name and abbreviation of any unit number, simple or composite; empty beyond the units.
+    std::string UnitName(int UnitNumber) const;
+    std::string UnitAbbrev(int UnitNumber) const;
+
+    // The value in a simple unit; numbers beyond the simple units store nothing and read the held value.
+    void SetUnitValue(double Value, int Unit);
+    double GetUnitValue(int Unit) const;
+    // Converts between two simple units without touching the held value. Unit numbers beyond the simple
+    // units stand for the held unit.
+    double ConvertUnits(double Value, int InUnit, int OutUnit) const;
+    // The simple unit the converter uses for a unit number: the first part of a composite, else the held
+    // unit for numbers beyond the units.
+    int SimpleUnitFor(int UnitNumber) const;
+
+    // Composite entries (composite ordinal: 0 for the first composite of the measurement).
+    TQORCompositeParts ParseComposite(int Composite, std::string_view S) const;
+    std::string CompositeToStr(int Composite, double Value) const;
+
+    const TQORUnitTable& Table() const { return FTable; }
+    const TQORConversionResources& Resources() const { return *FResources; }
+
+    TNotifyEvent OnChange;
+    TQORLanguageChangeEvent OnLanguageChange;
+
+    // Composite text routines (S is UTF-8; positions are byte offsets, markers one byte unless given).
+    std::string ExtractNumberBefore(std::string_view S, int Pos) const;
+    void ParseTwoParts(std::string_view S, int Pos1, int Pos2, double& P1, double& P2) const;
+    void ParseThreeParts(std::string_view S, int Pos1, int Pos2, int Pos3, double& P1, double& P2,
+                         double& P3) const;
+    void ParseFourParts(std::string_view S, int Pos1, int Pos2, int Pos3, int Pos4, double& P1, double& P2,
+                        double& P3, double& P4) const;
+    static void NormaliseTwoParts(double& P1, double& P2, double R1);
+    static void NormaliseThreeParts(double& P1, double& P2, double& P3, double R1, double R2);
+    static void NormaliseFourParts(double& P1, double& P2, double& P3, double& P4, double R1, double R2,
+                                   double R3);
+
+protected:
+    // Give the typed events of the measurement class the chance to replace a simple unit's text.
+    virtual void DoGetUnitName(int Unit, std::string& Value) const;
+    virtual void DoGetAbbrev(int Unit, std::string& Value) const;
+
+private:
+    const TQORUnitRow* Row(int Unit) const;
+    const TQORCompositeRow* CompositeRow(int Composite) const;
+    long double ToBase(const TQORUnitRow& Row, long double Value) const;
+    long double FromBase(const TQORUnitRow& Row, long double Held) const;
+    std::string JoinedParts(int Composite, std::string (TQORBaseConversion::*Text)(int) const) const;
+    TQORStringList List(bool ReturnAll, bool Abbrevs, bool SubsUnit) const;
+    // The general parse: the parts before each marker position (-1: absent); FirstMarkerEnd is where the
+    // text after the first marker begins.
+    TQORCompositeParts ParseParts(std::string_view S, std::span<const int> Positions,
+                                  int FirstMarkerEnd) const;
+    static void NormaliseParts(std::span<double> Parts, std::span<const double> Ratios);
+    double PartToDouble(std::string_view Text) const;
+    char DecimalSeparator() const;
+    std::string ThousandSeparator() const;
+
+    const TQORUnitTable& FTable;
+    double FValue = 0;
+    TQORLanguage FLanguage;
+    std::vector<bool> FHidden;
+    TQORFloatFormatter* FFormatter = nullptr;
+    TQORBaseClass* FFormatterLink = nullptr; // the same object, seen as the notifier it is
+    std::unique_ptr<TQORConversionResources> FResources;
+};
+
+// Composite enumeration of measurements without composite units.
+enum TQORNoComposite : int {};
+
+// The typed face of a measurement class: members that take the measurement's own enumerations, and the
+// name events.
+template <typename TUnit, typename TComposite = TQORNoComposite>
+class TQORMeasurementConversion : public TQORBaseConversion {
+public:
+    using TUnitEvent = std::function<void(TObject* Sender, TUnit Unit, std::string& Value)>;
+
+    using TQORBaseConversion::TQORBaseConversion;
+
+    double Convert(double Value, TUnit InUnit, TUnit OutUnit) const {
+        return ConvertUnits(Value, InUnit, OutUnit);
+    }
+    std::string GetUnit(TUnit Unit) const { return UnitName(Unit); }
+    std::string GetUnit(TComposite Unit) const { return UnitName(NoSimpleUnits() + Unit); }
+    std::string GetAbbrev(TUnit Unit) const { return UnitAbbrev(Unit); }
+    std::string GetAbbrev(TComposite Unit) const { return UnitAbbrev(NoSimpleUnits() + Unit); }
+
+    TUnitEvent OnGetUnitName;
+    TUnitEvent OnGetAbbrev;
+
+protected:
+    void DoGetUnitName(int Unit, std::string& Value) const override { Fire(OnGetUnitName, Unit, Value); }
+    void DoGetAbbrev(int Unit, std::string& Value) const override { Fire(OnGetAbbrev, Unit, Value); }
+
+private:
+    void Fire(const TUnitEvent& Event, int Unit, std::string& Value) const {
+        if (Event) {
+            Event(const_cast<TQORMeasurementConversion*>(this), static_cast<TUnit>(Unit), Value);
+        }
+    }
+};
+
+} // namespace qor

@@ -1,0 +1,141 @@
+// Integrity of every registered measurement table, walked from the catalogue: adding a measurement adds
+// its cases here by itself.
+#include "QOR.Conversion.Catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qor {
+namespace {
+
+constexpr double RoundTripTolerance = 1e-14;
+
+std::string MeasurementTestName(const testing::TestParamInfo<TQORCatalogueRow>& Info) {
+    std::string Name;
+    for (char C : Info.param.Name) {
+        if (std::isalnum(static_cast<unsigned char>(C))) {
+            Name += C;
+        }
+    }
+    return Name;
+}
+
+std::vector<TQORCatalogueRow> RegisteredRows() {
+    std::vector<TQORCatalogueRow> Rows;
+    for (const TQORCatalogueRow& Row : QORCatalogue()) {
+        if (Row.Create != nullptr) {
+            Rows.push_back(Row);
+        }
+    }
+    return Rows;
+}
+
+class RegisteredMeasurement : public testing::TestWithParam<TQORCatalogueRow> {
+protected:
+    void SetUp() override { Conversion = QORCreateConversion(GetParam().Measurement); }
+    std::unique_ptr<TQORBaseConversion> Conversion;
+};
+
+TEST_P(RegisteredMeasurement, HasTheCatalogueCountsAndDenseUnitNumbers) {
+    const TQORUnitTable& Table = Conversion->Table();
+    EXPECT_EQ(static_cast<int>(Table.Rows.size()), GetParam().Simple);
+    EXPECT_EQ(static_cast<int>(Table.Composites.size()), GetParam().Composite);
+    EXPECT_EQ(Conversion->NoUnits(), GetParam().Simple + GetParam().Composite);
+    EXPECT_TRUE(QORUnitsDense(Table.Rows));
+    EXPECT_TRUE(QORUnitsDense(Table.Composites));
+    ASSERT_GE(Table.Held, 0);
+    ASSERT_LT(Table.Held, GetParam().Simple);
+    const TQORUnitRow& Held = Table.Rows[static_cast<size_t>(Table.Held)];
+    EXPECT_EQ(Held.Factor, 1.0L);
+    EXPECT_EQ(Held.Rule, nullptr);
+}
+
+TEST_P(RegisteredMeasurement, NamesAreUniqueAndPresentInBothEnglishLanguages) {
+    std::set<std::string> International;
+    std::set<std::string> US;
+    for (const TQORUnitRow& Row : Conversion->Table().Rows) {
+        SCOPED_TRACE(Row.Name);
+        EXPECT_FALSE(Row.Name.empty());
+        EXPECT_TRUE(International.insert(std::string(Row.Name)).second) << "duplicate name";
+        Conversion->SetLanguage(elEnglishUS);
+        const std::string USName = Conversion->UnitName(Row.Unit);
+        EXPECT_EQ(USName, Row.USName.empty() ? Row.Name : Row.USName);
+        EXPECT_TRUE(US.insert(USName).second) << "duplicate US name";
+        Conversion->SetLanguage(elEnglishInt);
+        EXPECT_EQ(Conversion->UnitName(Row.Unit), Row.Name);
+        EXPECT_EQ(Conversion->UnitAbbrev(Row.Unit), Row.Abbrev);
+    }
+}
+
+TEST_P(RegisteredMeasurement, EveryUnitRoundTripsThroughTheHeldValue) {
+    for (const TQORUnitRow& Row : Conversion->Table().Rows) {
+        for (double Value : {1.0, -2.5, 1234.5678}) {
+            SCOPED_TRACE(std::string(Row.Name) + " " + std::to_string(Value));
+            Conversion->SetUnitValue(Value, Row.Unit);
+            EXPECT_NEAR(Conversion->GetUnitValue(Row.Unit), Value, std::fabs(Value) * RoundTripTolerance);
+            EXPECT_NEAR(Conversion->ConvertUnits(Value, Row.Unit, Row.Unit), Value,
+                        std::fabs(Value) * RoundTripTolerance);
+        }
+    }
+}
+
+TEST_P(RegisteredMeasurement, CompositesNameTheirPartsJoined) {
+    const TQORUnitTable& Table = Conversion->Table();
+    for (const TQORCompositeRow& Composite : Table.Composites) {
+        const int Number = static_cast<int>(Table.Rows.size()) + Composite.Unit;
+        std::string Expected;
+        for (int I = 0; I < QORCompositePartCount(Composite); ++I) {
+            Expected += (I > 0 ? " / " : "") + Conversion->UnitName(Composite.Parts[static_cast<size_t>(I)]);
+        }
+        EXPECT_EQ(Conversion->UnitName(Number), Expected);
+        EXPECT_EQ(Conversion->SimpleUnitFor(Number), Composite.Parts[0]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, RegisteredMeasurement, testing::ValuesIn(RegisteredRows()),
+                         MeasurementTestName);
+
+TEST(Catalogue, ListsTheThirtyEightMeasurementsInOrder) {
+    ASSERT_EQ(static_cast<int>(QORCatalogue().size()), QORMeasurementCount);
+    int Simple = 0;
+    int Composite = 0;
+    for (int I = 0; I < QORMeasurementCount; ++I) {
+        EXPECT_EQ(QORCatalogue()[static_cast<size_t>(I)].Measurement, I);
+        Simple += QORCatalogue()[static_cast<size_t>(I)].Simple;
+        Composite += QORCatalogue()[static_cast<size_t>(I)].Composite;
+    }
+    EXPECT_EQ(Simple, 1000);
+    EXPECT_EQ(Composite, 10);
+}
+
+TEST(Catalogue, EveryMeasurementHasItsTable) {
+    std::string Missing;
+    for (const TQORCatalogueRow& Row : QORCatalogue()) {
+        if (Row.Create == nullptr) {
+            Missing += " " + std::string(Row.Name) + ";";
+        }
+    }
+    if (!Missing.empty()) {
+        GTEST_SKIP() << "unit tables still to come (issues 5 and 6):" << Missing;
+    }
+}
+
+TEST(Catalogue, MeasurementWithoutTableGetsAnObjectWithoutUnits) {
+    for (const TQORCatalogueRow& Row : QORCatalogue()) {
+        auto Conversion = QORCreateConversion(Row.Measurement);
+        ASSERT_NE(Conversion, nullptr);
+        if (Row.Create == nullptr) {
+            EXPECT_EQ(Conversion->NoUnits(), 0);
+            EXPECT_TRUE(Conversion->UnitList(true).empty());
+            EXPECT_EQ(Conversion->ConvertUnits(5, 0, 1), 5);
+        }
+    }
+}
+
+} // namespace
+} // namespace qor
