@@ -1,6 +1,8 @@
 #include "QOR.Conversion.Catalogue.h"
 
+#include "QOR.Conversion.Area.h"
 #include "QOR.Conversion.Distance.h"
+#include "QOR.Conversion.Volume.h"
 #include "QOR.Resources.Conversion.h"
 #include <iterator>
 
@@ -16,8 +18,16 @@ constexpr TQORCatalogueRow Catalogue[] = {
      .Composite = 1,
      .Create = &QORCreate<TQORDistanceConversion>},
     {.Measurement = ectMass, .Name = "Mass", .Simple = 68, .Composite = 3},
-    {.Measurement = ectArea, .Name = "Area", .Simple = 60, .Composite = 0},
-    {.Measurement = ectVolume, .Name = "Volume", .Simple = 95, .Composite = 0},
+    {.Measurement = ectArea,
+     .Name = "Area",
+     .Simple = 60,
+     .Composite = 0,
+     .Create = &QORCreate<TQORAreaConversion>},
+    {.Measurement = ectVolume,
+     .Name = "Volume",
+     .Simple = 95,
+     .Composite = 0,
+     .Create = &QORCreate<TQORVolumeConversion>},
     {.Measurement = ectVelocity, .Name = "Velocity", .Simple = 37, .Composite = 0},
     {.Measurement = ectAcceleration, .Name = "Acceleration", .Simple = 13, .Composite = 0},
     {.Measurement = ectForce, .Name = "Force", .Simple = 28, .Composite = 0},

@@ -1,13 +1,14 @@
 #include "QOR.Conversion.Distance.h"
 
+#include "QOR.Conversion.Constants.h"
 #include "QOR.Resources.Conversion.Distance.h"
 
 namespace qor {
 
 namespace {
 
-constexpr long double Inch = 0.0254L; // international inch, 1959
-constexpr long double Foot = 0.3048L;
+using namespace factors;
+
 // The UK (Admiralty) nautical mile is 6080 ft; the telegraph nautical mile 6087 ft.
 constexpr long double NauticalMileUK = 6080 * Foot;
 constexpr long double NauticalMileTelegraph = 6087 * Foot;
@@ -36,11 +37,14 @@ constexpr TQORUnitRow DistanceRows[] = {
     {.Unit = edtInchThirtySecond, .Name = "Inch (Thirty-Seconds of)", .Factor = Inch / 32},
     {.Unit = edtInchSixtyFourth, .Name = "Inch (Sixty-Fourths of)", .Factor = Inch / 64},
     {.Unit = edtMicroinches, .Name = "Microinches", .Abbrev = "μin", .Factor = Inch / 1000000},
-    {.Unit = edtYards, .Name = "Yards", .Abbrev = "yd", .Factor = 0.9144L},
-    {.Unit = edtMiles, .Name = "Miles", .Abbrev = "mi", .Factor = 1609.344L},
+    {.Unit = edtYards, .Name = "Yards", .Abbrev = "yd", .Factor = Yard},
+    {.Unit = edtMiles, .Name = "Miles", .Abbrev = "mi", .Factor = Mile},
     {.Unit = edtNauticalMilesUK, .Name = "Nautical Miles (UK)", .Abbrev = "nmi", .Factor = NauticalMileUK},
-    {.Unit = edtNauticalMilesUS, .Name = "Nautical Miles (US)", .Abbrev = "nmi", .Factor = 1852},
-    {.Unit = edtNauticalMilesInt, .Name = "Nautical Miles (International)", .Abbrev = "nmi", .Factor = 1852},
+    {.Unit = edtNauticalMilesUS, .Name = "Nautical Miles (US)", .Abbrev = "nmi", .Factor = NauticalMile},
+    {.Unit = edtNauticalMilesInt,
+     .Name = "Nautical Miles (International)",
+     .Abbrev = "nmi",
+     .Factor = NauticalMile},
     {.Unit = edtNauticalMilesTelegraph,
      .Name = "Nautical Miles (Telegraphic)",
      .Abbrev = "nmi",
@@ -60,7 +64,7 @@ constexpr TQORUnitRow DistanceRows[] = {
     {.Unit = edtShackles15, .Name = "Shackles (15 Fathoms)", .Factor = 27.432L},
     {.Unit = edtHands, .Name = "Hands", .Factor = 0.1016L},
     {.Unit = edtSpans, .Name = "Spans", .Factor = 0.2286L},
-    {.Unit = edtFeetUSSurvey, .Name = "Feet (US Survey)", .Abbrev = "ft", .Factor = 1200.0L / 3937},
+    {.Unit = edtFeetUSSurvey, .Name = "Feet (US Survey)", .Abbrev = "ft", .Factor = SurveyFoot},
     {.Unit = edtInchesUSSurvey, .Name = "Inches (US Survey)", .Abbrev = "in", .Factor = 100.0L / 3937},
     {.Unit = edtLeaguesUKLand, .Name = "Leagues (UK Land)", .Abbrev = "lea", .Factor = 4828.032L},
     {.Unit = edtLeaguesUKSea, .Name = "Leagues (UK Sea)", .Abbrev = "lea", .Factor = 3 * NauticalMileUK},

@@ -1,0 +1,28 @@
+// Exact definitions several unit tables compose their factors from, in the SI unit of their kind.
+#pragma once
+
+#include <numbers>
+
+namespace qor::factors {
+
+inline constexpr long double Pi = std::numbers::pi_v<long double>;
+
+// International yard and pound agreement, 1959.
+inline constexpr long double Inch = 0.0254L;
+inline constexpr long double Foot = 0.3048L;
+inline constexpr long double Yard = 0.9144L;
+inline constexpr long double Mile = 1609.344L;
+inline constexpr long double Pound = 0.45359237L;
+
+inline constexpr long double NauticalMile = 1852; // international, 1929
+
+// US survey foot: 1200/3937 m exactly (Mendenhall order, 1893).
+inline constexpr long double SurveyFoot = 1200.0L / 3937;
+inline constexpr long double SurveyMile = 5280 * SurveyFoot;
+
+inline constexpr long double GallonUK = 0.00454609L;     // imperial gallon, 1985, in m³
+inline constexpr long double GallonUS = 0.003785411784L; // 231 cubic inches, in m³
+
+inline constexpr long double StandardGravity = 9.80665L; // m/s², 1901
+
+} // namespace qor::factors
