@@ -25,4 +25,29 @@ inline constexpr long double GallonUS = 0.003785411784L; // 231 cubic inches, in
 
 inline constexpr long double StandardGravity = 9.80665L; // m/s², 1901
 
+// Time, in seconds.
+inline constexpr long double Minute = 60;
+inline constexpr long double Hour = 3600;
+inline constexpr long double Day = 86400;
+
+// Plane angle, in radians.
+inline constexpr long double Degree = Pi / 180;
+inline constexpr long double Turn = 2 * Pi;
+
+inline constexpr long double NauticalMileUK = 6080 * Foot; // Admiralty nautical mile
+inline constexpr long double Acre = 4840 * Yard * Yard;    // in m²
+
+// Volume, in m³.
+inline constexpr long double Litre = 0.001L; // 1964
+inline constexpr long double CubicInch = Inch * Inch * Inch;
+inline constexpr long double CubicFoot = Foot * Foot * Foot;
+inline constexpr long double CubicYard = Yard * Yard * Yard;
+inline constexpr long double FluidOunceUK = GallonUK / 160;
+inline constexpr long double FluidOunceUS = GallonUS / 128;
+inline constexpr long double BarrelOil = 42 * GallonUS;
+
+// Mass, in kg.
+inline constexpr long double Ounce = Pound / 16;                    // avoirdupois
+inline constexpr long double Slug = Pound * StandardGravity / Foot; // one lbf accelerates it by 1 ft/s²
+
 } // namespace qor::factors
