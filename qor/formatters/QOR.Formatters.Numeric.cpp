@@ -1,0 +1,840 @@
+#include "QOR.Formatters.Numeric.h"
+
+#include "QOR.Formatters.Digits.h"
+#include "QOR.Math.Globals.h"
+#include "QOR.Resources.Math.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace qor {
+
+namespace {
+
+template <typename T> struct ProfileOf;
+template <> struct ProfileOf<double> { using Type = TDoubleProfile; };
+template <> struct ProfileOf<long double> { using Type = TExtendedProfile; };
+template <typename T> using Profile = typename ProfileOf<T>::Type;
+
+constexpr int MaxSciDigits = 18;
+
+// The text of the zero value: "0", or with trailing zeros kept "0.0000".
+std::string ZeroText(const TFormatSettings& S, int Decimals, bool Trim) {
+    std::string Text = "0";
+    if (Decimals > 0 && !Trim) {
+        Text += S.DecimalSeparator;
+        Text.append(static_cast<size_t>(Decimals), '0');
+    }
+    return Text;
+}
+
+// Drops trailing zeros of the Length characters after Start, then a separator left at the end.
+void TrimZeros(std::string& Text, size_t End, std::string_view Separator) {
+    size_t Keep = End;
+    while (Keep > 0 && Text[Keep - 1] == '0') {
+        --Keep;
+    }
+    if (Keep >= Separator.size() &&
+        std::string_view(Text).substr(Keep - Separator.size(), Separator.size()) == Separator) {
+        Keep -= Separator.size();
+    }
+    Text.erase(Keep, End - Keep);
+}
+
+// How a value is written: as a number, as zero, or as INF/NAN.
+enum class TKind { Number, Zero, Infinite, NotANumber };
+
+template <typename T> TKind KindOf(T Value) {
+    if (std::isnan(Value)) {
+        // In the Double profile a not-a-number reads as zero.
+        return std::is_same_v<T, double> ? TKind::Zero : TKind::NotANumber;
+    }
+    if (std::isinf(Value)) {
+        return TKind::Infinite;
+    }
+    return std::fabs(Value) < static_cast<T>(Profile<T>::ZeroThreshold) ? TKind::Zero : TKind::Number;
+}
+
+// A not-a-number carries the negative mark, as the platform's unordered comparison made it.
+template <typename T> bool Negative(T Value) {
+    return std::isnan(Value) || Value < 0;
+}
+
+const char* SpecialText(TKind Kind) {
+    return Kind == TKind::Infinite ? "INF" : "NAN";
+}
+
+// The exponent text of Value with N significant digits, the mantissa rounded half away from zero.
+template <typename T> std::string ExponentText(const TFormatSettings& S, int N, T Value, TKind Kind) {
+    std::string Text;
+    digits::TDecimal Dec;
+    if (Kind == TKind::Number) {
+        Dec = digits::Round(std::fabs(Value), digits::NoDecimalLimit, std::min(N, Profile<T>::Digits));
+        if (Value < 0) {
+            Text += '-';
+        }
+    }
+    Text += Dec.Count > 0 ? Dec.Digits[0] : '0';
+    Text += S.DecimalSeparator;
+    for (int I = 1; I < N; ++I) {
+        Text += Dec.Digit(I);
+    }
+    const int Exponent = Dec.Count > 0 ? Dec.Exponent : 0;
+    Text += Exponent < 0 ? "E-" : "E+";
+    char Buffer[16];
+    const auto Written = std::to_chars(Buffer, Buffer + sizeof Buffer, std::abs(Exponent));
+    Text.append(Buffer, Written.ptr);
+    return Text;
+}
+
+template <typename T>
+std::string SciStr(const TFormatSettings& S, int Decimals, const TQORFloatOptions& Options, T Value) {
+    try {
+        const TKind Kind = KindOf(Value);
+        if (Kind == TKind::Zero && Options.BlankWhenZero) {
+            return {};
+        }
+        std::string Text;
+        if (Kind == TKind::Infinite || Kind == TKind::NotANumber) {
+            Text = Negative(Value) ? std::string("-") + SpecialText(Kind) : SpecialText(Kind);
+        } else {
+            const int N = std::clamp(Decimals + 1, 2, MaxSciDigits);
+            Text = ExponentText(S, N, Value, Kind);
+            if (Options.TrimTrailingZeroes && Decimals > 0) {
+                TrimZeros(Text, Text.rfind('E'), S.DecimalSeparator);
+            }
+        }
+        if (Options.ShowPlusSign && Value > 0) {
+            Text.insert(0, 1, '+');
+        }
+        return Text;
+    } catch (...) {
+        return {};
+    }
+}
+
+// The fixed text of the magnitude, grouped or not; the scientific text when it has too many integer digits.
+template <typename T>
+std::string FixedStr(const TFormatSettings& S, int Decimals, const TQORFloatOptions& Options, T Value,
+                     bool Grouped) {
+    try {
+        Decimals = std::clamp(Decimals, 0, 255);
+        const TKind Kind = KindOf(Value);
+        if (Kind == TKind::Zero) {
+            return Options.BlankWhenZero ? std::string() : ZeroText(S, Decimals, Options.TrimTrailingZeroes);
+        }
+        std::string Text;
+        if (Kind == TKind::Number) {
+            const digits::TDecimal Dec = digits::Round(std::fabs(Value), Decimals, Profile<T>::Digits);
+            if (Dec.Count > 0 && Dec.Exponent >= Profile<T>::Digits) {
+                return SciStr(S, Decimals, Options, Value);
+            }
+            const int IntegerDigits = Dec.Count > 0 && Dec.Exponent >= 0 ? Dec.Exponent + 1 : 0;
+            std::string Integer;
+            if (IntegerDigits == 0) {
+                Integer = "0";
+            }
+            for (int I = 0; I < IntegerDigits; ++I) {
+                Integer += Dec.Digit(I);
+            }
+            Text = Grouped ? GroupDigits(Integer, S.ThousandSeparator, Options.LakhFormatting) : Integer;
+            if (Decimals > 0) {
+                Text += S.DecimalSeparator;
+                // Digit index of the first decimal: the exponent counts the integer digits.
+                const int First = Dec.Count > 0 ? Dec.Exponent + 1 : 0;
+                for (int I = 0; I < Decimals; ++I) {
+                    Text += Dec.Digit(First + I);
+                }
+                if (Options.TrimTrailingZeroes) {
+                    TrimZeros(Text, Text.size(), S.DecimalSeparator);
+                }
+            }
+        } else {
+            Text = SpecialText(Kind);
+        }
+        if (Negative(Value)) {
+            Text = Options.BracketsForNegative ? "(" + Text + ")" : "-" + Text;
+        } else if (Options.ShowPlusSign && Value > 0) {
+            Text.insert(0, 1, '+');
+        }
+        return Text;
+    } catch (...) {
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Parsing
+
+bool IsBlank(char C) {
+    return static_cast<unsigned char>(C) <= ' ';
+}
+
+std::string_view Trim(std::string_view Text) {
+    while (!Text.empty() && IsBlank(Text.front())) {
+        Text.remove_prefix(1);
+    }
+    while (!Text.empty() && IsBlank(Text.back())) {
+        Text.remove_suffix(1);
+    }
+    return Text;
+}
+
+// Text with every occurrence of Remove taken out; small texts stay on the stack.
+class TCleanText {
+public:
+    TCleanText(std::string_view Text, std::string_view Remove) {
+        char* Out = Reserve(Text.size());
+        size_t Length = 0;
+        for (size_t I = 0; I < Text.size();) {
+            if (!Remove.empty() && Text.substr(I, Remove.size()) == Remove) {
+                I += Remove.size();
+            } else {
+                Out[Length++] = Text[I++];
+            }
+        }
+        FText = std::string_view(Out, Length);
+    }
+    // Takes every character C out.
+    void Drop(char C) {
+        char* Out = const_cast<char*>(FText.data());
+        size_t Length = 0;
+        for (char Ch : FText) {
+            if (Ch != C) {
+                Out[Length++] = Ch;
+            }
+        }
+        FText = std::string_view(Out, Length);
+    }
+    std::string_view& Text() { return FText; }
+
+private:
+    char* Reserve(size_t Size) {
+        if (Size <= sizeof FStack) {
+            return FStack;
+        }
+        FHeap.resize(Size);
+        return FHeap.data();
+    }
+
+    char FStack[64];
+    std::string FHeap;
+    std::string_view FText;
+};
+
+// The platform's conversion: blanks, optional sign, digits with one optional decimal separator, optional
+// exponent, blanks. Writes the text the standard conversion reads into Out; false for anything else.
+// Magnitude is the decimal order of the number, for telling an underflow from an overflow.
+bool NormalizeNumber(std::string_view Text, std::string_view Separator, std::string& Out,
+                     long long& Magnitude) {
+    Text = Trim(Text);
+    Out.clear();
+    size_t I = 0;
+    if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) {
+        if (Text[I] == '-') {
+            Out += '-';
+        }
+        ++I;
+    }
+    bool Point = false;
+    long long Digits = 0;
+    long long IntegerDigits = 0;
+    long long FirstNonZero = -1;
+    while (I < Text.size()) {
+        const char C = Text[I];
+        if (C >= '0' && C <= '9') {
+            if (C != '0' && FirstNonZero < 0) {
+                FirstNonZero = Digits;
+            }
+            ++Digits;
+            IntegerDigits += Point ? 0 : 1;
+            Out += C;
+            ++I;
+        } else if (!Point && !Separator.empty() && Text.substr(I, Separator.size()) == Separator) {
+            Point = true;
+            Out += '.';
+            I += Separator.size();
+        } else {
+            break;
+        }
+    }
+    if (Digits == 0) {
+        return false;
+    }
+    long long Exponent = 0;
+    if (I < Text.size() && (Text[I] == 'e' || Text[I] == 'E')) {
+        Out += 'e';
+        ++I;
+        bool ExpNegative = false;
+        if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) {
+            ExpNegative = Text[I] == '-';
+            Out += Text[I];
+            ++I;
+        }
+        int ExpDigits = 0;
+        while (I < Text.size() && Text[I] >= '0' && Text[I] <= '9') {
+            // Saturates: an exponent this large is out of range either way.
+            Exponent = std::min(Exponent * 10 + (Text[I] - '0'), 1'000'000'000LL);
+            Out += Text[I];
+            ++I;
+            ++ExpDigits;
+        }
+        if (ExpDigits == 0) {
+            return false;
+        }
+        Exponent = ExpNegative ? -Exponent : Exponent;
+    }
+    if (I != Text.size()) {
+        return false;
+    }
+    Magnitude = FirstNonZero < 0 ? 0 : IntegerDigits - FirstNonZero + Exponent;
+    return true;
+}
+
+template <typename T> bool StrToFloat(const TFormatSettings& S, std::string_view Source, T& Value) {
+    Value = 0;
+    try {
+        TCleanText Clean(Source, "%");
+        TCleanText Text(Clean.Text(), S.ThousandSeparator);
+        std::string_view& V = Text.Text();
+        V = Trim(V);
+        if (V.empty()) {
+            return false;
+        }
+        const size_t Before = V.size();
+        Text.Drop('(');
+        Text.Drop(')');
+        bool IsNegative = V.size() != Before;
+        V = Trim(V);
+        while (!V.empty() && V.front() == '-') {
+            V.remove_prefix(1);
+            IsNegative = true;
+        }
+        while (!V.empty() && V.back() == '-') {
+            V.remove_suffix(1);
+            IsNegative = true;
+        }
+        const std::string_view Dec = S.DecimalSeparator;
+        for (bool Stripped = true; Stripped && !V.empty();) {
+            Stripped = false;
+            const char Last = V.back();
+            if (Last == 'e' || Last == 'E' || Last == '-' || Last == '+') {
+                V.remove_suffix(1);
+                Stripped = true;
+            } else if (!Dec.empty() && V.ends_with(Dec)) {
+                V.remove_suffix(Dec.size());
+                Stripped = true;
+            }
+            if (Stripped) {
+                V = Trim(V);
+            }
+        }
+        if (V.empty()) {
+            return false;
+        }
+        std::string Number;
+        long long Magnitude = 0;
+        if (!NormalizeNumber(V, Dec, Number, Magnitude)) {
+            return false;
+        }
+        T Result = 0;
+        const auto Read = std::from_chars(Number.data(), Number.data() + Number.size(), Result);
+        if (Read.ec == std::errc::result_out_of_range) {
+            // Too small to hold is zero; too large is not a number the profile can show.
+            if (Magnitude > 0) {
+                return false;
+            }
+            Result = 0;
+        } else if (Read.ec != std::errc{} || Read.ptr != Number.data() + Number.size()) {
+            return false;
+        }
+        Value = IsNegative ? -Result : Result;
+        return true;
+    } catch (...) {
+        Value = 0;
+        return false;
+    }
+}
+
+} // namespace
+
+std::string FloatToPlainStr(const TFormatSettings& Settings, int DecimalPlaces,
+                            const TQORFloatOptions& Options, double Value) {
+    return FixedStr(Settings, DecimalPlaces, Options, Value, false);
+}
+std::string FloatToPlainStr(const TFormatSettings& Settings, int DecimalPlaces,
+                            const TQORFloatOptions& Options, long double Value) {
+    return FixedStr(Settings, DecimalPlaces, Options, Value, false);
+}
+std::string FloatToGroupedStr(const TFormatSettings& Settings, int DecimalPlaces,
+                              const TQORFloatOptions& Options, double Value) {
+    return FixedStr(Settings, DecimalPlaces, Options, Value, true);
+}
+std::string FloatToGroupedStr(const TFormatSettings& Settings, int DecimalPlaces,
+                              const TQORFloatOptions& Options, long double Value) {
+    return FixedStr(Settings, DecimalPlaces, Options, Value, true);
+}
+std::string FloatToSciStr(const TFormatSettings& Settings, int DecimalPlaces, const TQORFloatOptions& Options,
+                          double Value) {
+    return SciStr(Settings, DecimalPlaces, Options, Value);
+}
+std::string FloatToSciStr(const TFormatSettings& Settings, int DecimalPlaces, const TQORFloatOptions& Options,
+                          long double Value) {
+    return SciStr(Settings, DecimalPlaces, Options, Value);
+}
+
+std::string GroupDigits(std::string_view Digits, std::string_view Separator, bool Lakh) {
+    const size_t Length = Digits.size();
+    if (Length <= 3) {
+        return std::string(Digits);
+    }
+    std::string Result;
+    Result.reserve(Length + (Length / 2) * Separator.size());
+    // Size of the leading group: the digits before the last three, split in twos (lakh) or threes.
+    const size_t Width = Lakh ? 2 : 3;
+    const size_t Head = Length - 3;
+    size_t First = Head % Width;
+    if (First == 0) {
+        First = Width;
+    }
+    size_t I = 0;
+    Result.append(Digits.substr(0, First));
+    I = First;
+    while (I < Head) {
+        Result.append(Separator);
+        Result.append(Digits.substr(I, Width));
+        I += Width;
+    }
+    Result.append(Separator);
+    Result.append(Digits.substr(Head));
+    return Result;
+}
+
+bool TolerantStrToFloat(const TFormatSettings& Settings, std::string_view Text, double& Value) {
+    return StrToFloat(Settings, Text, Value);
+}
+bool TolerantStrToFloat(const TFormatSettings& Settings, std::string_view Text, long double& Value) {
+    return StrToFloat(Settings, Text, Value);
+}
+
+std::string IntToPlainStr(const TFormatSettings&, const TQORIntegerOptions& Options, std::int64_t Value) {
+    if (Options.BlankWhenZero && Value == 0) {
+        return {};
+    }
+    char Buffer[24];
+    const auto Written = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
+    std::string Text(Buffer, Written.ptr);
+    if (Options.ShowPlusSign && Value > 0) {
+        Text.insert(0, 1, '+');
+    }
+    return Text;
+}
+
+std::string IntToGroupedStr(const TFormatSettings& Settings, const TQORIntegerOptions& Options,
+                            std::int64_t Value) {
+    if (Options.BlankWhenZero && Value == 0) {
+        return {};
+    }
+    // The magnitude as unsigned, so the most negative value has one too.
+    const std::uint64_t Magnitude =
+        Value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(Value) : static_cast<std::uint64_t>(Value);
+    char Buffer[24];
+    const auto Written = std::to_chars(Buffer, Buffer + sizeof Buffer, Magnitude);
+    std::string Text = GroupDigits(std::string_view(Buffer, static_cast<size_t>(Written.ptr - Buffer)),
+                                   Settings.ThousandSeparator, Options.LakhFormatting);
+    if (Value < 0) {
+        Text.insert(0, 1, '-');
+    } else if (Options.ShowPlusSign && Value > 0) {
+        Text.insert(0, 1, '+');
+    }
+    return Text;
+}
+
+bool TolerantStrToInt(const TFormatSettings& Settings, std::string_view Source, int& Value) {
+    Value = 0;
+    try {
+        TCleanText Clean(Source, Settings.ThousandSeparator);
+        const std::string_view Text = Trim(Clean.Text());
+        if (Text.empty()) {
+            return false;
+        }
+        size_t I = 0;
+        bool IsNegative = false;
+        if (Text[I] == '-' || Text[I] == '+') {
+            IsNegative = Text[I] == '-';
+            ++I;
+        }
+        int Base = 10;
+        if (I < Text.size() && (Text[I] == '$' || Text[I] == 'x' || Text[I] == 'X')) {
+            Base = 16;
+            ++I;
+        } else if (Text.substr(I, 2) == "0x" || Text.substr(I, 2) == "0X") {
+            Base = 16;
+            I += 2;
+        }
+        std::int64_t Accumulator = 0;
+        int Digits = 0;
+        for (; I < Text.size(); ++I) {
+            const char C = Text[I];
+            int Digit = -1;
+            if (C >= '0' && C <= '9') {
+                Digit = C - '0';
+            } else if (Base == 16 && C >= 'a' && C <= 'f') {
+                Digit = C - 'a' + 10;
+            } else if (Base == 16 && C >= 'A' && C <= 'F') {
+                Digit = C - 'A' + 10;
+            }
+            if (Digit < 0 || Accumulator > (std::numeric_limits<std::int64_t>::max() - Digit) / Base) {
+                break;
+            }
+            Accumulator = Accumulator * Base + Digit;
+            ++Digits;
+        }
+        bool Whole = Digits > 0 && I == Text.size();
+        const std::int64_t Signed = IsNegative ? -Accumulator : Accumulator;
+        if (Signed > std::numeric_limits<int>::max()) {
+            Value = std::numeric_limits<int>::max();
+            Whole = false;
+        } else if (Signed < std::numeric_limits<int>::min()) {
+            Value = std::numeric_limits<int>::min();
+            Whole = false;
+        } else {
+            Value = static_cast<int>(Signed);
+        }
+        return Whole;
+    } catch (...) {
+        Value = 0;
+        return false;
+    }
+}
+
+std::vector<std::string> FloatToStrings(const TFormatSettings& Settings, const TQORPartsOptions& Options,
+                                        double Value, std::span<const double> Factors) {
+    const TQORFloatOptions Plain{.TrimTrailingZeroes = Options.TrimTrailingZeroes};
+    const auto Text = [&](int Decimals, double X) { return FloatToPlainStr(Settings, Decimals, Plain, X); };
+    const size_t Count = Factors.size();
+    std::vector<std::string> Parts(Count + 1);
+    if (Count == 0) {
+        Parts[0] = Text(0, std::trunc(std::fabs(Value)));
+    } else {
+        // Whole counts of every part but the last, which keeps the fraction.
+        std::vector<double> Whole(Count);
+        double X = std::fabs(Value);
+        for (size_t I = 0; I < Count; ++I) {
+            Whole[I] = std::trunc(X);
+            X = Factors[I] * (X - Whole[I]);
+        }
+        Parts[Count] = Text(Options.DecimalPlaces, X);
+        if (Parts[Count] == Text(Options.DecimalPlaces, Factors[Count - 1])) {
+            Parts[Count] = Text(Options.DecimalPlaces, 0.0);
+            Whole[Count - 1] += 1;
+        }
+        // Carries run upward: a whole count that reaches its factor moves into the part before.
+        for (size_t I = Count - 1; I >= 1; --I) {
+            const double Factor = Factors[I - 1];
+            if (Whole[I] >= Factor) {
+                Whole[I] -= Factor;
+                Whole[I - 1] += 1;
+            }
+            Parts[I] = Text(0, Whole[I]);
+            if (Parts[I] == Text(0, Factor)) {
+                Parts[I] = Text(0, 0.0);
+                Whole[I - 1] += 1;
+            }
+        }
+        Parts[0] = Text(0, Whole[0]);
+    }
+    if (Options.LeadingZeroes) {
+        for (size_t I = 1; I <= Count; ++I) {
+            const double Factor = Factors[I - 1];
+            if (!(Factor >= TDoubleProfile::ZeroThreshold)) {
+                RaiseMathError(emtValueGZero);
+            }
+            const size_t Width = static_cast<size_t>(std::trunc(std::log10(Factor))) + 1;
+            const size_t Point = Parts[I].find(Settings.DecimalSeparator);
+            const size_t IntegerDigits =
+                Settings.DecimalSeparator.empty() || Point == std::string::npos ? Parts[I].size() : Point;
+            if (IntegerDigits < Width) {
+                Parts[I].insert(0, Width - IntegerDigits, '0');
+            }
+        }
+    }
+    if (Value < 0) {
+        Parts[0].insert(0, 1, '-');
+    }
+    return Parts;
+}
+
+std::vector<std::string> FloatToStrings(const TFormatSettings& Settings, const TQORPartsOptions& Options,
+                                        double Value, std::initializer_list<double> Factors) {
+    return FloatToStrings(Settings, Options, Value, std::span<const double>(Factors.begin(), Factors.size()));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+TQORIntegerFormatter::TQORIntegerFormatter() {
+    TQORIntegerFormatter::Reset();
+}
+
+void TQORIntegerFormatter::Reset() {
+    TQORBaseDataFormatter::Reset();
+    SetShowPlusSign(false);
+    SetLakhFormatting(false);
+    SetShowThousands(false);
+}
+
+bool TQORIntegerFormatter::UsingDefaults() const {
+    return TQORBaseDataFormatter::UsingDefaults() && !FShowPlusSign && !FLakhFormatting && !FShowThousands;
+}
+
+void TQORIntegerFormatter::SetShowPlusSign(bool Value) {
+    SetOption(FShowPlusSign, Value);
+}
+
+void TQORIntegerFormatter::SetShowThousands(bool Value) {
+    if (Value == FShowThousands) {
+        return;
+    }
+    FShowThousands = Value;
+    if (!Value) {
+        FLakhFormatting = false;
+    }
+    NotifyChanged();
+}
+
+void TQORIntegerFormatter::SetLakhFormatting(bool Value) {
+    if (Value == FLakhFormatting) {
+        return;
+    }
+    FLakhFormatting = Value;
+    if (Value) {
+        FShowThousands = true;
+    }
+    NotifyChanged();
+}
+
+TQORIntegerOptions TQORIntegerFormatter::IntegerOptions() const {
+    return {
+        .BlankWhenZero = BlankWhenZero(), .ShowPlusSign = ShowPlusSign(), .LakhFormatting = LakhFormatting()};
+}
+
+std::string TQORIntegerFormatter::IntToStr(int Value) const {
+    std::optional<TFormatSettings> Scratch;
+    const TFormatSettings& S = Settings(Scratch);
+    return ShowThousands() ? IntToGroupedStr(S, IntegerOptions(), Value)
+                           : IntToPlainStr(S, IntegerOptions(), Value);
+}
+
+int TQORIntegerFormatter::StrToInt(std::string_view ValueStr) const {
+    std::optional<TFormatSettings> Scratch;
+    int Value = 0;
+    TolerantStrToInt(Settings(Scratch), ValueStr, Value);
+    return Value;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+TQORFloatFormatter::TQORFloatFormatter() {
+    TQORFloatFormatter::Reset();
+}
+
+void TQORFloatFormatter::Reset() {
+    TQORIntegerFormatter::Reset();
+    SetDecimalPlaces(DefaultDecimalPlaces);
+    SetTrimTrailingZeroes(false);
+    SetLeadingZeroes(false);
+    SetSciRange(false);
+    SetBracketsForNegative(false);
+    SetSciMax(DefaultSciMax);
+    SetSciMin(DefaultSciMin);
+}
+
+bool TQORFloatFormatter::UsingDefaults() const {
+    return TQORIntegerFormatter::UsingDefaults() && FDecimalPlaces == DefaultDecimalPlaces &&
+           !FTrimTrailingZeroes && !FLeadingZeroes && !FSciRange && !FBracketsForNegative &&
+           SameFloat(FSciMax, DefaultSciMax) && SameFloat(FSciMin, DefaultSciMin);
+}
+
+void TQORFloatFormatter::SetDecimalPlaces(std::uint8_t Value) {
+    SetOption(FDecimalPlaces, Value);
+}
+void TQORFloatFormatter::SetTrimTrailingZeroes(bool Value) {
+    SetOption(FTrimTrailingZeroes, Value);
+}
+void TQORFloatFormatter::SetLeadingZeroes(bool Value) {
+    SetOption(FLeadingZeroes, Value);
+}
+void TQORFloatFormatter::SetSciRange(bool Value) {
+    SetOption(FSciRange, Value);
+}
+void TQORFloatFormatter::SetBracketsForNegative(bool Value) {
+    SetOption(FBracketsForNegative, Value);
+}
+
+void TQORFloatFormatter::SetSciMax(double Value) {
+    if (!SameFloat(std::fabs(Value), FSciMax)) {
+        FSciMax = std::fabs(Value);
+        NotifyChanged();
+    }
+}
+
+void TQORFloatFormatter::SetSciMin(double Value) {
+    if (!SameFloat(std::fabs(Value), FSciMin)) {
+        FSciMin = std::fabs(Value);
+        NotifyChanged();
+    }
+}
+
+TQORFloatOptions TQORFloatFormatter::FloatOptions() const {
+    return {.BlankWhenZero = BlankWhenZero(),
+            .BracketsForNegative = BracketsForNegative(),
+            .ShowPlusSign = ShowPlusSign(),
+            .TrimTrailingZeroes = TrimTrailingZeroes(),
+            .LakhFormatting = LakhFormatting()};
+}
+
+template <typename T> std::string TQORFloatFormatter::FloatToStr(T Value, int Decimals, bool SciOnly) const {
+    std::optional<TFormatSettings> Scratch;
+    const TFormatSettings& S = Settings(Scratch);
+    TQORFloatOptions Options = FloatOptions();
+    const T Magnitude = std::fabs(Value);
+    const bool OutOfRange =
+        FloatGreater(static_cast<T>(SciMax()), Magnitude) || FloatLess(static_cast<T>(SciMin()), Magnitude);
+    const bool NonZero = Magnitude >= static_cast<T>(Profile<T>::ZeroThreshold);
+    if (SciOnly) {
+        if (SciRange() && (!NonZero || !OutOfRange)) {
+            Options.BracketsForNegative = false;
+            return FloatToPlainStr(S, Decimals, Options, Value);
+        }
+        return FloatToSciStr(S, Decimals, Options, Value);
+    }
+    if (SciRange() && NonZero && OutOfRange) {
+        return FloatToSciStr(S, Decimals, Options, Value);
+    }
+    return ShowThousands() ? FloatToGroupedStr(S, Decimals, Options, Value)
+                           : FloatToPlainStr(S, Decimals, Options, Value);
+}
+
+std::string TQORFloatFormatter::DoubleToStr(double Value) const {
+    return FloatToStr(Value, DecimalPlaces(), false);
+}
+std::string TQORFloatFormatter::DoubleToStr(double Value, std::uint8_t vDecimalPlaces) const {
+    return FloatToStr(Value, vDecimalPlaces, false);
+}
+std::string TQORFloatFormatter::ExtendedToStr(long double Value) const {
+    return FloatToStr(Value, DecimalPlaces(), false);
+}
+std::string TQORFloatFormatter::ExtendedToStr(long double Value, std::uint8_t vDecimalPlaces) const {
+    return FloatToStr(Value, vDecimalPlaces, false);
+}
+std::string TQORFloatFormatter::ExtendedToSciStr(long double Value) const {
+    return FloatToStr(Value, DecimalPlaces(), true);
+}
+std::string TQORFloatFormatter::ExtendedToSciStr(long double Value, std::uint8_t vDecimalPlaces) const {
+    return FloatToStr(Value, vDecimalPlaces, true);
+}
+
+double TQORFloatFormatter::StrToDouble(std::string_view ValueStr) const {
+    std::optional<TFormatSettings> Scratch;
+    double Value = 0;
+    TolerantStrToFloat(Settings(Scratch), ValueStr, Value);
+    return Value;
+}
+
+long double TQORFloatFormatter::StrToExtended(std::string_view ValueStr) const {
+    std::optional<TFormatSettings> Scratch;
+    long double Value = 0;
+    TolerantStrToFloat(Settings(Scratch), ValueStr, Value);
+    return Value;
+}
+
+std::vector<std::string> TQORFloatFormatter::Parts(double Value, std::span<const double> Factors) const {
+    std::optional<TFormatSettings> Scratch;
+    return FloatToStrings(Settings(Scratch),
+                          {.LeadingZeroes = LeadingZeroes(),
+                           .TrimTrailingZeroes = TrimTrailingZeroes(),
+                           .DecimalPlaces = DecimalPlaces()},
+                          Value, Factors);
+}
+
+void TQORFloatFormatter::DoubleToStrings(double Value, double Factor, std::string& Str1,
+                                         std::string& Str2) const {
+    Str1.clear();
+    Str2.clear();
+    const double Factors[] = {Factor};
+    std::vector<std::string> P = Parts(Value, Factors);
+    Str1 = std::move(P[0]);
+    Str2 = std::move(P[1]);
+}
+
+void TQORFloatFormatter::DoubleToStrings(double Value, double Factor1, double Factor2, std::string& Str1,
+                                         std::string& Str2, std::string& Str3) const {
+    Str1.clear();
+    Str2.clear();
+    Str3.clear();
+    const double Factors[] = {Factor1, Factor2};
+    std::vector<std::string> P = Parts(Value, Factors);
+    Str1 = std::move(P[0]);
+    Str2 = std::move(P[1]);
+    Str3 = std::move(P[2]);
+}
+
+void TQORFloatFormatter::DoubleToStrings(double Value, double Factor1, double Factor2, double Factor3,
+                                         std::string& Str1, std::string& Str2, std::string& Str3,
+                                         std::string& Str4) const {
+    Str1.clear();
+    Str2.clear();
+    Str3.clear();
+    Str4.clear();
+    const double Factors[] = {Factor1, Factor2, Factor3};
+    std::vector<std::string> P = Parts(Value, Factors);
+    Str1 = std::move(P[0]);
+    Str2 = std::move(P[1]);
+    Str3 = std::move(P[2]);
+    Str4 = std::move(P[3]);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+TQORCurrencyFormatter::TQORCurrencyFormatter() {
+    TQORCurrencyFormatter::Reset();
+}
+
+void TQORCurrencyFormatter::Reset() {
+    TQORIntegerFormatter::Reset();
+    SetShowCurrencySymbol(true);
+}
+
+bool TQORCurrencyFormatter::UsingDefaults() const {
+    return TQORIntegerFormatter::UsingDefaults() && FShowCurrencySymbol;
+}
+
+void TQORCurrencyFormatter::SetShowCurrencySymbol(bool Value) {
+    SetOption(FShowCurrencySymbol, Value);
+}
+
+TQORPercentFormatter::TQORPercentFormatter() {
+    TQORPercentFormatter::Reset();
+}
+
+void TQORPercentFormatter::Reset() {
+    TQORIntegerFormatter::Reset();
+    SetShowPercentSymbol(true);
+    SetDecimalPlaces(DefaultDecimalPlaces);
+}
+
+bool TQORPercentFormatter::UsingDefaults() const {
+    return TQORIntegerFormatter::UsingDefaults() && FShowPercentSymbol &&
+           FDecimalPlaces == DefaultDecimalPlaces;
+}
+
+void TQORPercentFormatter::SetShowPercentSymbol(bool Value) {
+    SetOption(FShowPercentSymbol, Value);
+}
+void TQORPercentFormatter::SetDecimalPlaces(std::uint8_t Value) {
+    SetOption(FDecimalPlaces, Value);
+}
+
+} // namespace qor
