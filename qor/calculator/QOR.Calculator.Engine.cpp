@@ -1,0 +1,856 @@
+// State, entry editing, operators, memory, paper tape and the error rule of the calculator engine. The
+// functions live in QOR.Calculator.Functions.cpp, the expression evaluator in QOR.Calculator.Evaluator.cpp.
+#include "QOR.Calculator.Engine.h"
+
+#include "QOR.Formatters.Numeric.h"
+#include "QOR.Math.Globals.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numbers>
+
+namespace qor {
+
+namespace {
+bool IsSign(char Ch) {
+    return Ch == '+' || Ch == '-';
+}
+bool IsBasicOperator(char Ch) {
+    return Ch == '+' || Ch == '-' || Ch == '*' || Ch == '/';
+}
+bool Contains(const std::string& Text, char Ch) {
+    return Text.find(Ch) != std::string::npos;
+}
+} // namespace
+
+TQORCalcEngine::TQORCalcEngine()
+    : FStrings(std::make_unique<TQORCalculatorStrings>()),
+      FRandom(
+          static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count())) {
+    FOperandStack.reserve(20);
+    FOperatorStack.reserve(20);
+    TQORCalcEngine::Reset();
+}
+
+TQORCalcEngine::~TQORCalcEngine() {
+    Finalize();
+    SetFormatter(nullptr);
+}
+
+void TQORCalcEngine::Reset() {
+    AllClear();
+    FLanguage = QORDefaultLanguage();
+    FDecimalPlaces = 4;
+    FAngleMode = amRadians;
+    SetBinaryPercent(false);
+    FPrefixFunctions = true;
+    FPrecedence = true;
+    FMemoryHistory = false;
+    FMaxDisplayLength = 26;
+    FEnableGrads = false;
+    FOperatorSameLine = false;
+    FIgnoreError = false;
+}
+
+void TQORCalcEngine::ObjectDestroyed(TQORBaseClass* Sender) {
+    // The engine does not follow the formatter's options, but it must not keep a pointer to a dead one.
+    if (Sender != nullptr && Sender == FFormatter) {
+        FFormatter = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Options
+
+void TQORCalcEngine::SetLanguage(TQORLanguage Value) {
+    if (FLanguage != Value) {
+        FLanguage = Value;
+        if (OnLanguageChange) {
+            OnLanguageChange(this, FLanguage);
+        }
+    }
+}
+
+void TQORCalcEngine::SetFormatter(TQORFloatFormatter* Value) {
+    if (FFormatter == Value) {
+        return;
+    }
+    if (FFormatter != nullptr) {
+        FFormatter->UnregisterForNotification(this);
+    }
+    FFormatter = Value;
+    if (FFormatter != nullptr) {
+        FFormatter->RegisterForNotification(this);
+    }
+}
+
+void TQORCalcEngine::SetDecimalPlaces(std::uint8_t Value) {
+    if (FDecimalPlaces == Value) {
+        return;
+    }
+    FDecimalPlaces = Value;
+    Guarded([&] { Display(FormatValue(AsFloat())); });
+    Changed(OnDecimalPlacesChange);
+}
+
+void TQORCalcEngine::SetBinaryPercent(bool Value) {
+    FBinaryPercent = Value;
+    const bool Listed = !FFunctionStr.empty() && FFunctionStr.back() == '%';
+    if (Value && Listed) {
+        FFunctionStr.pop_back();
+    } else if (!Value && !Listed) {
+        FFunctionStr.push_back('%');
+    }
+}
+
+void TQORCalcEngine::SetAngleMode(TQORAngleMode Value) {
+    if (FAngleMode != Value) {
+        FAngleMode = Value;
+        Changed(OnAngleModeChange);
+    }
+}
+
+void TQORCalcEngine::SetMemory(long double Value) {
+    FMemory = Value;
+    Changed(OnMemoryChange);
+}
+
+long double TQORCalcEngine::AsFloat() const {
+    if (HasEntry()) {
+        return ReadNumber(FValue.Text());
+    }
+    return FOperandStack.empty() ? 0 : Top();
+}
+
+long double TQORCalcEngine::GetVariable(int Index) const {
+    return Index >= 0 && Index < VariableCount ? FVariables[static_cast<std::size_t>(Index)] : 0;
+}
+
+void TQORCalcEngine::SetVariable(int Index, long double Value) {
+    if (Index >= 0 && Index < VariableCount) {
+        FVariables[static_cast<std::size_t>(Index)] = Value;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The error rule
+
+TQORCalcEngine::TErrorScope::TErrorScope(TQORCalcEngine& Engine)
+    : FEngine(Engine), FOutermost(Engine.FGuardDepth == 0) {
+    if (FOutermost) {
+        Engine.RefreshSettings();
+    }
+    ++Engine.FGuardDepth;
+}
+
+TQORCalcEngine::TErrorScope::~TErrorScope() {
+    --FEngine.FGuardDepth;
+}
+
+void TQORCalcEngine::HandleError(const std::string& Message) {
+    AllClear();
+    Display(GetName(ectErrorMsg));
+    FLastError = Message;
+    AddHistoryText(GetName(ectPaperErrLine), false);
+    Changed(OnError);
+}
+
+void TQORCalcEngine::RaiseError(TQORResMath Id) const {
+    throw EMathError(GetMathString(FLanguage, Id));
+}
+
+std::string TQORCalcEngine::LocalMathMessage(const std::string& Message) const {
+    // The shared numeric routines raise in the library default language; the engine speaks its own.
+    const TQORLanguage Default = QORDefaultLanguage();
+    if (FLanguage == Default) {
+        return Message;
+    }
+    for (int Id = emtAngleTooLarge; Id <= emtVectorTooSmall; ++Id) {
+        if (GetMathString(Default, static_cast<TQORResMath>(Id)) == Message) {
+            return GetMathString(FLanguage, static_cast<TQORResMath>(Id));
+        }
+    }
+    return Message;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Display and values
+
+void TQORCalcEngine::RefreshSettings() const {
+    if (FFormatter != nullptr) {
+        FFormatter->EffectiveSettings(FSettings);
+        FHasSettings = true;
+    } else {
+        FHasSettings = false;
+    }
+}
+
+const TFormatSettings& TQORCalcEngine::Settings() const {
+    if (FGuardDepth == 0) {
+        RefreshSettings();
+    }
+    return FHasSettings ? FSettings : ProcessFormatSettings();
+}
+
+long double TQORCalcEngine::ReadNumber(std::string_view Text) const {
+    long double Value = 0;
+    TolerantStrToFloat(Settings(), Text, Value);
+    return Value;
+}
+
+std::string TQORCalcEngine::FormatValue(long double Value) const {
+    if (FFormatter != nullptr) {
+        return FFormatter->ExtendedToStr(Value, FDecimalPlaces);
+    }
+    return FloatToPlainStr(Settings(), FDecimalPlaces, TQORFloatOptions{}, Value);
+}
+
+std::string TQORCalcEngine::GroupDisplay(std::string_view Text) const {
+    if (FFormatter == nullptr || !FFormatter->ShowThousands()) {
+        return std::string(Text);
+    }
+    const TFormatSettings& S = Settings();
+    const std::string& Group = S.ThousandSeparator;
+    std::string Plain = Group.empty() ? std::string(Text) : StripThousands(Text, Group);
+    const std::size_t IntegerEnd =
+        S.DecimalSeparator.empty() ? std::string::npos : Plain.find(S.DecimalSeparator);
+    std::string Integer = Plain.substr(0, IntegerEnd);
+    const std::string Rest = IntegerEnd == std::string::npos ? std::string() : Plain.substr(IntegerEnd);
+    // Right to left over runs of digits (anything else starts a new run), built backwards.
+    const std::string ReversedGroup(Group.rbegin(), Group.rend());
+    std::string Grouped;
+    Grouped.reserve(Plain.size() + Plain.size() / 2);
+    int Width = 3;
+    int Count = 0;
+    for (std::size_t I = Integer.size(); I-- > 0;) {
+        const char Ch = Integer[I];
+        if (Ch >= '0' && Ch <= '9') {
+            if (++Count > Width) {
+                Grouped += ReversedGroup;
+                Count = 1;
+                if (FFormatter->LakhFormatting()) {
+                    Width = 2;
+                }
+            }
+        } else {
+            Count = 0;
+        }
+        Grouped.push_back(Ch);
+    }
+    std::reverse(Grouped.begin(), Grouped.end());
+    return Grouped + Rest;
+}
+
+void TQORCalcEngine::Display(std::string Text) {
+    FDisplayValue = std::move(Text);
+    FDisplayIsEntry = false;
+    Changed(OnDisplayChange);
+}
+
+void TQORCalcEngine::DisplayEntry() {
+    FDisplayIsEntry = true;
+    Changed(OnDisplayChange);
+}
+
+void TQORCalcEngine::DisplayTop() {
+    Display(FOperandStack.empty() ? std::string("0") : FormatValue(Top()));
+}
+
+std::string TQORCalcEngine::GetDisplayStr() const {
+    return GroupDisplay(FDisplayIsEntry ? FValue.Text() : std::string_view(FDisplayValue));
+}
+
+void TQORCalcEngine::ClearEntry() {
+    if (FDisplayIsEntry) {
+        FDisplayValue = std::string(FValue.Text());
+        FDisplayIsEntry = false;
+    }
+    FValue.Clear();
+}
+
+void TQORCalcEngine::ClearToggles() {
+    if (FInv || FHyp) {
+        FInv = false;
+        FHyp = false;
+        Changed(OnClearToggles);
+    }
+}
+
+void TQORCalcEngine::DoInv() {
+    FInv = !FInv;
+    Changed(FInv ? OnSetToggles : OnClearToggles);
+}
+
+void TQORCalcEngine::DoHyp() {
+    FHyp = !FHyp;
+    Changed(FHyp ? OnSetToggles : OnClearToggles);
+}
+
+void TQORCalcEngine::PushOperand(long double Value) {
+    FOperandStack.push_back(CheckFloat(Value));
+}
+
+long double TQORCalcEngine::PopOperand() {
+    const long double Value = FOperandStack.back();
+    FOperandStack.pop_back();
+    return Value;
+}
+
+void TQORCalcEngine::ClearStacks() {
+    FOperandStack.clear();
+    FOperatorStack.clear();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Entry editing
+
+void TQORCalcEngine::StartAfreshAfterResult() {
+    if (FLastCh == '=') {
+        ClearToggles();
+        ClearStacks();
+        ClearEntry();
+        FLastCh = ' ';
+    }
+}
+
+void TQORCalcEngine::EditEntry(char Ch) {
+    StartAfreshAfterResult();
+    if (IsSign(Ch) && FLastCh != 'E') {
+        FValue.Prepend(Ch);
+    } else {
+        FValue.Append(Ch);
+    }
+    const std::string_view Text = FValue.Text();
+    if (Text == "--" || Text == "-+") {
+        FValue.Clear();
+    } else if (Text == "+-") {
+        FValue.PopFront();
+    }
+}
+
+void TQORCalcEngine::EntryTyped(char KeyClass) {
+    DisplayEntry();
+    ClearToggles();
+    FLastCh = KeyClass;
+}
+
+void TQORCalcEngine::AppendToEntry(char Ch) {
+    EditEntry(Ch);
+    EntryTyped(Ch);
+}
+
+void TQORCalcEngine::InputDigit(int Digit) {
+    if (Digit < 0 || Digit > 9) {
+        return;
+    }
+    if (FValue.Text() == "0") {
+        FValue.Clear();
+    }
+    const char Ch = static_cast<char>('0' + Digit);
+    EditEntry(Ch);
+    // Leading zeros collapse. Decided by the digits rather than by reading the value, so an exponent too
+    // large or too small to read does not wipe the entry.
+    if (!FValue.HasDecimalSeparator() && FValue.MantissaIsZero()) {
+        FValue.Assign(!FValue.Empty() && FValue.Front() == '-' ? "-0" : "0", {});
+    }
+    EntryTyped(Ch);
+}
+
+void TQORCalcEngine::InputDecimalSeparator() {
+    StartAfreshAfterResult();
+    FLastCh = '.';
+    if (!FValue.HasDecimalSeparator()) {
+        if (FValue.Empty()) {
+            FValue.Append('0');
+        }
+        FValue.AppendDecimalSeparator(Settings().DecimalSeparator);
+    }
+    ClearToggles();
+    DisplayEntry();
+}
+
+void TQORCalcEngine::InputThousandsSeparator() {
+    FLastCh = ',';
+    if (HasEntry()) {
+        for (char Ch : Settings().ThousandSeparator) {
+            FValue.Append(Ch);
+        }
+    }
+    ClearToggles();
+    DisplayEntry();
+}
+
+void TQORCalcEngine::InputBackspace() {
+    if (HasEntry()) {
+        FValue.PopBack();
+        DisplayEntry();
+    }
+    ClearToggles();
+}
+
+void TQORCalcEngine::DoExp() {
+    if (FValue.HasExponent()) {
+        return;
+    }
+    FValue.Append('E');
+    DisplayEntry();
+    ClearToggles();
+    FLastCh = 'E';
+}
+
+void TQORCalcEngine::DoChangeSign() {
+    Guarded([&] {
+        if (!HasEntry()) {
+            PushOperand(FOperandStack.empty() ? 0 : -Top());
+            DisplayTop();
+            AddHistoryText("+/-", false);
+        } else if (FValue.HasExponent()) {
+            std::string_view Exponent = FValue.Exponent();
+            const bool Negative = !Exponent.empty() && Exponent.front() == '-';
+            if (!Exponent.empty() && IsSign(Exponent.front())) {
+                Exponent.remove_prefix(1);
+            }
+            Exponent.remove_prefix(std::min(Exponent.find_first_not_of('0'), Exponent.size()));
+            // Read as an integer and negated: an exponent of 0 becomes a lone "-".
+            if (Exponent.empty()) {
+                FValue.SetExponent("-");
+            } else {
+                FValue.SetExponent((Negative ? "" : "-") + std::string(Exponent));
+            }
+            DisplayEntry();
+        } else {
+            if (AsFloat() == 0) {
+                FValue.Assign("-", {});
+            } else if (FValue.Front() == '-') {
+                FValue.PopFront();
+            } else {
+                FValue.Prepend('-');
+            }
+            DisplayEntry();
+        }
+        FLastCh = ' ';
+    });
+}
+
+void TQORCalcEngine::PushEntry() {
+    if (HasEntry()) {
+        const long double Value = ReadNumber(FValue.Text());
+        PushOperand(Value);
+        AddHistoryValue(Value);
+        ClearEntry();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Values
+
+void TQORCalcEngine::InputConstant(long double Value) {
+    PushOperand(Value);
+    Display(FormatValue(Value));
+    AddHistoryText(GetDisplayStr(), false);
+    ClearEntry();
+    FLastCh = ' ';
+}
+
+void TQORCalcEngine::InputPi() {
+    Guarded([&] { InputConstant(std::numbers::pi_v<long double>); });
+}
+
+void TQORCalcEngine::InputNaturalConstant() {
+    Guarded([&] { InputConstant(std::numbers::e_v<long double>); });
+}
+
+void TQORCalcEngine::InputRandom() {
+    // Seeded once from the clock: reseeding from a clock on every key repeats numbers within its tick.
+    Guarded([&] { InputConstant(std::uniform_real_distribution<long double>(0, 1)(FRandom)); });
+}
+
+void TQORCalcEngine::InputValue(long double Value) {
+    Guarded([&] {
+        PushOperand(Value);
+        ClearEntry();
+        Display(FormatValue(Value));
+        AddHistoryText(GetDisplayStr(), false);
+        FLastCh = ' ';
+    });
+}
+
+void TQORCalcEngine::InputString(std::string_view Value) {
+    Guarded([&] {
+        const long double Number = ReadNumber(Value);
+        PushOperand(Number);
+        ClearEntry();
+        Display(FormatValue(Number));
+        FLastCh = ' ';
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Operators
+
+void TQORCalcEngine::DoAdd() {
+    Guarded([&] { DoOperator('+'); });
+}
+
+void TQORCalcEngine::DoSubtract() {
+    Guarded([&] { DoOperator('-'); });
+}
+
+void TQORCalcEngine::DoMultiply() {
+    Guarded([&] { DoOperator('*'); });
+}
+
+void TQORCalcEngine::DoDivide() {
+    Guarded([&] { DoOperator('/'); });
+}
+
+void TQORCalcEngine::DoPower() {
+    Guarded([&] {
+        DoOperator(FInv ? '@' : '^');
+        ClearToggles();
+    });
+}
+
+void TQORCalcEngine::DoOperator(char Op) {
+    if (Contains(FUniaryStr, Op) && ((!HasEntry() && FOperandStack.empty()) ||
+                                     Contains(FOperatorStr, FLastCh) || Contains(FFunctionStr, FLastCh))) {
+        // A sign, not an operator.
+        AppendToEntry(Op);
+        return;
+    }
+    PushEntry();
+    while (!FOperatorStack.empty() && !StopsReduction(Op, FOperatorStack.back())) {
+        Reduce();
+    }
+    FOperatorStack.push_back(Op);
+    DisplayTop();
+    if (Op == '@') {
+        AddHistoryText(GetName(ectXpwrInvYPaper), true);
+    } else if (Op == '^') {
+        AddHistoryText(GetName(ectXpwrYPaper), true);
+    } else {
+        AddHistoryChar(Op, true);
+    }
+    ClearToggles();
+    FLastCh = Op;
+}
+
+bool TQORCalcEngine::StopsReduction(char Op, char TopOp) const {
+    if (TopOp == '(' || Contains(FFunctionStr, Op)) {
+        return true;
+    }
+    if (!FPrecedence) {
+        return false;
+    }
+    if ((Op == '*' || Op == '/') && IsSign(TopOp)) {
+        return true;
+    }
+    return (Op == '^' || Op == '@' || Op == '%') && IsBasicOperator(TopOp);
+}
+
+void TQORCalcEngine::Reduce() {
+    const char Op = FOperatorStack.back();
+    FOperatorStack.pop_back();
+    switch (Op) {
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '^':
+    case '%':
+        ReduceBinary(Op);
+        break;
+    case '@':
+        if (FOperandStack.size() >= 2) {
+            const long double Y = PopOperand();
+            FOperandStack.back() = XToY(FOperandStack.back(), CheckedDivide(1.0L, Y));
+        }
+        break;
+    case '(':
+        break;
+    default:
+        if (IsFunctionCode(Op)) {
+            // A function with nothing to apply to (a prefix key followed by the result key) takes 0.
+            if (FOperandStack.empty()) {
+                PushOperand(0);
+            }
+            FOperandStack.back() = CheckFloat(ApplyFunction(Op, FOperandStack.back()));
+        }
+        break;
+    }
+}
+
+void TQORCalcEngine::ReduceBinary(char Op) {
+    if (FOperandStack.size() < 2) {
+        if (FIgnoreError) {
+            return;
+        }
+        RaiseError(emtInvalidEquation);
+    }
+    long double& X = FOperandStack[FOperandStack.size() - 2];
+    const long double Y = FOperandStack.back();
+    if (Op == '%' && !FBinaryPercent) {
+        FOperandStack.back() = CheckFloat(X * 0.01L * Y);
+        DisplayTop();
+        return;
+    }
+    switch (Op) {
+    case '+':
+        X = CheckFloat(X + Y);
+        break;
+    case '-':
+        X = CheckFloat(X - Y);
+        break;
+    case '*':
+        X = CheckFloat(X * Y);
+        break;
+    case '/':
+        if (Y == 0) {
+            RaiseError(emtDivideByZero);
+        }
+        X = CheckFloat(X / Y);
+        break;
+    case '^':
+        X = XToY(X, Y);
+        break;
+    default: // binary percent
+        X = CheckFloat(X * 0.01L * Y);
+        break;
+    }
+    FOperandStack.pop_back();
+}
+
+long double TQORCalcEngine::XToY(long double X, long double Y) const {
+    // Powers go through Double.
+    return Power(CheckFloat(static_cast<double>(X)), CheckFloat(static_cast<double>(Y)));
+}
+
+void TQORCalcEngine::DoPercent() {
+    Guarded([&] {
+        if (FBinaryPercent) {
+            DoOperator('%');
+            ClearToggles();
+            FLastCh = ' ';
+            return;
+        }
+        long double Result = 0;
+        if (HasEntry()) {
+            const long double Value = ReadNumber(FValue.Text());
+            if (FOperatorSameLine) {
+                AddHistoryText(FormatValue(Value) + "%", false);
+            } else {
+                AddHistoryValue(Value);
+                AddHistoryChar('%', false);
+            }
+            if (!FOperandStack.empty()) {
+                Result = Value * Top() * 0.01L;
+            }
+        } else {
+            AddHistoryChar('%', false);
+            if (FOperandStack.size() >= 2) {
+                Result = Top() * FOperandStack[FOperandStack.size() - 2] * 0.01L;
+            }
+        }
+        ClearEntry();
+        PushOperand(Result);
+        DisplayTop();
+        FLastCh = ' ';
+    });
+}
+
+void TQORCalcEngine::InputLeftBracket() {
+    Guarded([&] {
+        if (FValue.Text() == "-") {
+            // A leading minus before a bracket means -1 times the bracket.
+            InputDigit(1);
+            DoMultiply();
+        }
+        ClearEntry();
+        FOperatorStack.push_back('(');
+        DisplayTop();
+        AddHistoryChar('(', true);
+        FLastCh = '(';
+    });
+}
+
+void TQORCalcEngine::InputRightBracket() {
+    Guarded([&] {
+        PushEntry();
+        while (!FOperatorStack.empty() && FOperatorStack.back() != '(') {
+            Reduce();
+        }
+        if (!FOperatorStack.empty()) {
+            FOperatorStack.pop_back();
+        }
+        DisplayTop();
+        AddHistoryChar(')', false);
+        FLastCh = ')';
+    });
+}
+
+void TQORCalcEngine::DoResult() {
+    Guarded([&] {
+        PushEntry();
+        while (!FOperatorStack.empty()) {
+            Reduce();
+        }
+        if (FOperandStack.size() > 1) {
+            FOperandStack.front() = FOperandStack.back();
+            FOperandStack.resize(1);
+        }
+        if (!FOperandStack.empty()) {
+            DisplayTop();
+        } else if (GetDisplayStr().find(GetName(ectErrorMsg)) == std::string::npos) {
+            Display("0");
+        }
+        ClearToggles();
+    });
+}
+
+void TQORCalcEngine::DoEquals() {
+    Guarded([&] {
+        DoResult();
+        AddHistoryChar('=', true);
+        AddHistoryText(GetDisplayStr(), false);
+        FLastCh = '=';
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Memory
+
+void TQORCalcEngine::WriteMemoryLine() {
+    if (FMemoryHistory) {
+        AddHistoryText("[M: " + FormatValue(FMemory) + " ]", false);
+    }
+}
+
+void TQORCalcEngine::MemoryChange(int Sign, TQORResCalc Paper) {
+    Guarded([&] {
+        DoResult();
+        if (!FOperandStack.empty()) {
+            FMemory = CheckFloat(FMemory + Sign * Top());
+        }
+        ClearToggles();
+        AddHistoryText(GetName(Paper), false);
+        WriteMemoryLine();
+        Changed(OnMemoryChange);
+    });
+}
+
+void TQORCalcEngine::MemoryAdd() {
+    MemoryChange(1, ectMemAddPaper);
+}
+
+void TQORCalcEngine::MemorySubtract() {
+    MemoryChange(-1, ectMemSubPaper);
+}
+
+void TQORCalcEngine::MemoryClear() {
+    Guarded([&] {
+        FMemory = 0;
+        ClearToggles();
+        AddHistoryText(GetName(ectMemClrPaper), false);
+        WriteMemoryLine();
+        Changed(OnMemoryChange);
+    });
+}
+
+void TQORCalcEngine::MemoryRecall() {
+    Guarded([&] {
+        PushOperand(FMemory);
+        DisplayTop();
+        ClearEntry();
+        ClearToggles();
+        AddHistoryText(GetName(ectMemRecPaper), false);
+        WriteMemoryLine();
+        FLastCh = ' ';
+    });
+}
+
+std::string TQORCalcEngine::GetMemoryContents() const {
+    return FormatValue(FMemory);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Angle mode, texts and the paper tape
+
+void TQORCalcEngine::ToggleAngleMode() {
+    switch (FAngleMode) {
+    case amDegrees:
+        FAngleMode = amRadians;
+        break;
+    case amRadians:
+        FAngleMode = FEnableGrads ? amGradiants : amDegrees;
+        break;
+    default:
+        FAngleMode = amDegrees;
+        break;
+    }
+    AddHistoryText(GetAngleModeStr(), false);
+    Changed(OnAngleModeChange);
+}
+
+std::string TQORCalcEngine::GetAngleModeStr() const {
+    switch (FAngleMode) {
+    case amRadians:
+        return GetName(ectRadAbbrev);
+    case amGradiants:
+        return GetName(ectGraAbbrev);
+    default:
+        return GetName(ectDegAbbrev);
+    }
+}
+
+std::string TQORCalcEngine::GetName(TQORResCalc ResCalc) const {
+    return FStrings->GetName(FLanguage, ResCalc);
+}
+
+void TQORCalcEngine::AddHistoryText(const std::string& Text, bool IsOperator) {
+    if (IsOperator && FOperatorSameLine) {
+        FHistoryHold = Text;
+        return;
+    }
+    if (FHistoryHold.empty()) {
+        FHistoryStack.push_back(Text);
+    } else {
+        FHistoryStack.push_back(FHistoryHold + " " + Text);
+        FHistoryHold.clear();
+    }
+    Changed(OnHistoryChange);
+}
+
+void TQORCalcEngine::AddHistoryChar(char Ch, bool IsOperator) {
+    AddHistoryText(std::string(1, Ch), IsOperator);
+}
+
+void TQORCalcEngine::AddHistoryValue(long double Value) {
+    AddHistoryText(FormatValue(Value), false);
+}
+
+void TQORCalcEngine::ClearHistory() {
+    FHistoryStack.clear();
+    // A held operator belongs to the tape it was typed on.
+    FHistoryHold.clear();
+    FLastHistoryAccess = -1;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Clearing
+
+void TQORCalcEngine::ClearDisplay() {
+    ClearToggles();
+    FLastCh = ' ';
+    ClearEntry();
+    Display("0");
+}
+
+void TQORCalcEngine::AllClear() {
+    ClearStacks();
+    FLastError.clear();
+    ClearHistory();
+    ClearDisplay();
+}
+
+} // namespace qor

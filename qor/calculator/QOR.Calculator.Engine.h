@@ -1,0 +1,333 @@
+// The calculator engine: a keystroke-driven evaluator with an operand and an operator stack, optional
+// precedence, functions applied at once or typed before their argument, memory, ten variables, a paper
+// tape, and an evaluator for whole expression strings. One call per key; no window of its own.
+#pragma once
+
+#include "QOR.Calculator.Entry.h"
+#include "QOR.Classes.h"
+#include "QOR.Formatters.h"
+#include "QOR.Resources.Calculator.h"
+#include "QOR.Resources.Math.h"
+
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qor {
+
+class TQORFloatFormatter;
+struct TQORCalcFunctionKey;
+
+enum TQORAngleMode : int { amDegrees, amRadians, amGradiants };
+
+class TQORCalcEngine : public TQORBaseClass {
+public:
+    static constexpr int VariableCount = 10;
+
+    TQORCalcEngine();
+    ~TQORCalcEngine() override;
+
+    void ObjectDestroyed(TQORBaseClass* Sender) override;
+    // The options back to their defaults and the engine cleared; memory, variables, the formatter and
+    // the events stay.
+    void Reset() override;
+
+    // --- Options
+    virtual TQORLanguage Language() const { return FLanguage; }
+    virtual void SetLanguage(TQORLanguage Value);
+    TQORFloatFormatter* Formatter() const { return FFormatter; }
+    virtual void SetFormatter(TQORFloatFormatter* Value);
+    std::uint8_t DecimalPlaces() const { return FDecimalPlaces; }
+    virtual void SetDecimalPlaces(std::uint8_t Value);
+    bool GradMode() const { return FEnableGrads; }
+    virtual void SetGradMode(bool Value) { FEnableGrads = Value; }
+    bool BinaryPercent() const { return FBinaryPercent; }
+    virtual void SetBinaryPercent(bool Value);
+    bool PrefixFunctions() const { return FPrefixFunctions; }
+    virtual void SetPrefixFunctions(bool Value) { FPrefixFunctions = Value; }
+    bool Precedence() const { return FPrecedence; }
+    virtual void SetPrecedence(bool Value) { FPrecedence = Value; }
+    bool MemoryHistory() const { return FMemoryHistory; }
+    virtual void SetMemoryHistory(bool Value) { FMemoryHistory = Value; }
+    bool OperatorSameLine() const { return FOperatorSameLine; }
+    virtual void SetOperatorSameLine(bool Value) { FOperatorSameLine = Value; }
+    TQORAngleMode AngleMode() const { return FAngleMode; }
+    virtual void SetAngleMode(TQORAngleMode Value);
+    // Kept for clients; the engine does not enforce it.
+    std::uint8_t MaxDisplayLength() const { return FMaxDisplayLength; }
+    virtual void SetMaxDisplayLength(std::uint8_t Value) { FMaxDisplayLength = Value; }
+    bool IgnoreError() const { return FIgnoreError; }
+    void SetIgnoreError(bool Value) { FIgnoreError = Value; }
+
+    // --- Values
+    long double Memory() const { return FMemory; }
+    virtual void SetMemory(long double Value);
+    // The entry being typed, else the top operand, else 0.
+    virtual long double AsFloat() const;
+    void SetAsFloat(long double Value) { InputValue(Value); }
+    // 0 outside 0..9; writes outside are ignored.
+    virtual long double GetVariable(int Index) const;
+    virtual void SetVariable(int Index, long double Value);
+    bool IsInv() const { return FInv; }
+    bool IsHyp() const { return FHyp; }
+    const std::string& LastError() const { return FLastError; }
+    // The entry as typed; empty when none.
+    std::string Entry() const { return std::string(FValue.Text()); }
+    int OperandCount() const { return static_cast<int>(FOperandStack.size()); }
+    int OperatorCount() const { return static_cast<int>(FOperatorStack.size()); }
+
+    // --- Paper tape
+    int HistoryLength() const { return static_cast<int>(FHistoryStack.size()); }
+    const std::vector<std::string>& History() const { return FHistoryStack; }
+    // A client's bookmark; the engine only resets it.
+    int HistoryPosition() const { return FLastHistoryAccess; }
+    void SetHistoryPosition(int Value) { FLastHistoryAccess = Value; }
+
+    // --- Keys: entry
+    void InputDigit(int Digit);
+    void InputDecimalSeparator();
+    void InputThousandsSeparator();
+    void InputBackspace();
+    void DoExp();
+    void DoChangeSign();
+    // --- Keys: values
+    void InputPi();
+    void InputNaturalConstant();
+    void InputRandom();
+    void InputValue(long double Value);
+    void InputString(std::string_view Value);
+    void MemoryRecall();
+    // --- Keys: operators
+    void DoAdd();
+    void DoSubtract();
+    void DoMultiply();
+    void DoDivide();
+    void DoPower();
+    void DoPercent();
+    void InputLeftBracket();
+    void InputRightBracket();
+    void DoResult();
+    void DoEquals();
+    // --- Keys: functions
+    void DoSin();
+    void DoCos();
+    void DoTan();
+    void DoLog();
+    void DoLg2();
+    void DoLN();
+    void DoSqRoot();
+    void DoSquare();
+    void DoInvert();
+    void DoAbs();
+    void DoFloor();
+    void DoCeiling();
+    void DoSign();
+    void DoGamma();
+    void DoLnGamma();
+    // --- Keys: toggles
+    void DoInv();
+    void DoHyp();
+    void ToggleAngleMode();
+    // --- Keys: memory
+    void MemoryClear();
+    void MemoryAdd();
+    void MemorySubtract();
+    std::string GetMemoryContents() const;
+    // --- Keys: clearing
+    void AllClear();
+    void ClearDisplay();
+    void ClearHistory();
+
+    // --- Texts
+    std::string GetDisplayStr() const;
+    std::string GetAngleModeStr() const;
+    std::string GetName(TQORResCalc ResCalc) const;
+    TQORCalculatorStrings& Strings() const { return *FStrings; }
+
+    // Evaluates a whole expression (2x3, sin(30)+1, var1*2) through the keys above. Never throws: an
+    // error follows the engine's error rule and gives 0.
+    long double EvaluateStr(std::string_view S);
+
+    // --- Events
+    TQORLanguageChangeEvent OnLanguageChange;
+    TNotifyEvent OnClearToggles;
+    TNotifyEvent OnSetToggles;
+    TNotifyEvent OnError;
+    TNotifyEvent OnHistoryChange;
+    TNotifyEvent OnDisplayChange;
+    TNotifyEvent OnMemoryChange;
+    TNotifyEvent OnDecimalPlacesChange;
+    TNotifyEvent OnAngleModeChange;
+
+protected:
+    // Paper text of each function family for the current toggles.
+    virtual void WriteLogName();
+    virtual void WriteLg2Name();
+    virtual void WriteLnName();
+    virtual void WriteSinName();
+    virtual void WriteCosName();
+    virtual void WriteTanName();
+    // Operator texts wait for the next line when OperatorSameLine is on.
+    virtual void AddHistoryText(const std::string& Text, bool IsOperator);
+    virtual void AddHistoryChar(char Ch, bool IsOperator);
+    virtual void AddHistoryValue(long double Value);
+    // Each reads the toggles and the angle mode, and ends with ClearToggles.
+    virtual long double CalcSin(long double X);
+    virtual long double CalcCos(long double X);
+    virtual long double CalcTan(long double X);
+    virtual long double CalcLog(long double X);
+    virtual long double CalcLg2(long double X);
+    virtual long double CalcLn(long double X);
+    virtual long double CalcSqRoot(long double X);
+    virtual long double CalcSquare(long double X);
+    virtual long double CalcAbs(long double X);
+    virtual long double CalcFloor(long double X);
+    virtual long double CalcCeiling(long double X);
+    virtual long double CalcSign(long double X);
+    virtual long double CalcGamma(long double X);
+    virtual long double CalcLnGamma(long double X);
+    virtual void InputConstant(long double Value);
+
+private:
+    struct TCodeInfo {
+        char Code;
+        bool Inv;
+        bool Hyp;
+        long double (TQORCalcEngine::*Calc)(long double);
+    };
+
+    // Marks an operation in progress; the outermost one fetches the format settings for its duration.
+    class TErrorScope {
+    public:
+        explicit TErrorScope(TQORCalcEngine& Engine);
+        ~TErrorScope();
+        TErrorScope(const TErrorScope&) = delete;
+        TErrorScope& operator=(const TErrorScope&) = delete;
+        bool Outermost() const { return FOutermost; }
+
+    private:
+        TQORCalcEngine& FEngine;
+        bool FOutermost;
+    };
+
+    // Runs Body under the engine's error rule. Only the outermost operation handles an error, so a key
+    // that fails part-way (the result inside M+, a code inside an expression) leaves nothing half done.
+    template <typename F> void Guarded(F&& Body) {
+        TErrorScope Scope(*this);
+        if (!Scope.Outermost()) {
+            Body();
+            return;
+        }
+        try {
+            Body();
+        } catch (const std::exception& Error) {
+            HandleError(LocalMathMessage(Error.what()));
+        }
+    }
+    void HandleError(const std::string& Message);
+    [[noreturn]] void RaiseError(TQORResMath Id) const;
+    std::string LocalMathMessage(const std::string& Message) const;
+
+    // The record of the formatter when one is set, else the process record.
+    const TFormatSettings& Settings() const;
+    void RefreshSettings() const;
+    long double ReadNumber(std::string_view Text) const;
+    std::string FormatValue(long double Value) const;
+    std::string GroupDisplay(std::string_view Text) const;
+    void Display(std::string Text);
+    void DisplayEntry();
+    void DisplayTop();
+    void ClearEntry();
+    void ClearToggles();
+    void SetToggles(bool Inv, bool Hyp);
+
+    void PushOperand(long double Value);
+    long double PopOperand();
+    long double Top() const { return FOperandStack.back(); }
+    void ClearStacks();
+    bool HasEntry() const { return !FValue.Empty(); }
+    void StartAfreshAfterResult();
+    void EditEntry(char Ch);
+    void EntryTyped(char KeyClass);
+    void AppendToEntry(char Ch);
+    void PushEntry();
+    void DoOperator(char Op);
+    bool StopsReduction(char Op, char TopOp) const;
+    void Reduce();
+    void ReduceBinary(char Op);
+    long double XToY(long double X, long double Y) const;
+
+    static const TCodeInfo* FindCode(char Code);
+    static bool IsFunctionCode(char Code);
+    long double ApplyFunction(char Code, long double X);
+    char FunctionCode(const TQORCalcFunctionKey& Key) const;
+    void FunctionKey(const TQORCalcFunctionKey& Key);
+    void WriteFunctionName(const TQORCalcFunctionKey& Key);
+    void WriteFamilyName(const std::array<TQORResCalc, 4>& Names);
+    // The entry (written to the tape, then cleared) or the top operand; false when there is neither.
+    bool TakeArgument(long double& X, bool Pop);
+    long double ToRadians(long double X) const;
+    long double FromRadians(long double X) const;
+    long double Finish(long double Result);
+    double GammaArgument(long double X) const;
+
+    void MemoryChange(int Sign, TQORResCalc Paper);
+    void WriteMemoryLine();
+
+    // Expression evaluation
+    std::string SubstituteVariables(std::string_view Text) const;
+    bool Tokenize(std::string_view Text, std::string& Codes, std::string& UnknownName) const;
+    static bool ResolveName(std::string_view Name, std::string& Codes);
+    // The key code of a name, or 0.
+    static char TranslateName(std::string_view Name);
+    void DispatchCode(char Code);
+
+    void Changed(const TNotifyEvent& Event) {
+        if (Event) {
+            Event(this);
+        }
+    }
+
+    std::unique_ptr<TQORCalculatorStrings> FStrings;
+    TQORFloatFormatter* FFormatter = nullptr;
+    std::uint8_t FDecimalPlaces = 4;
+    TQORCalcEntry FValue;
+    std::string FDisplayValue;
+    // The display shows the entry itself, so typing a long number does not copy it on every key.
+    bool FDisplayIsEntry = false;
+    std::string FLastError;
+    char FLastCh = ' ';
+    TQORAngleMode FAngleMode = amRadians;
+    bool FInv = false;
+    bool FHyp = false;
+    std::array<long double, VariableCount> FVariables{};
+    std::vector<long double> FOperandStack;
+    long double FMemory = 0;
+    std::string FOperatorStack;
+    bool FBinaryPercent = false;
+    bool FPrefixFunctions = true;
+    bool FPrecedence = true;
+    bool FMemoryHistory = false;
+    std::vector<std::string> FHistoryStack;
+    int FLastHistoryAccess = -1;
+    std::uint8_t FMaxDisplayLength = 26;
+    bool FEnableGrads = false;
+    std::string FHistoryHold;
+    bool FOperatorSameLine = false;
+    TQORLanguage FLanguage = elEnglishInt;
+    bool FIgnoreError = false;
+    std::string FOperatorStr = "+-*/^@E(";
+    std::string FFunctionStr = "LNWSCTDRUQlnwsctdruqafigGA%";
+    std::string FUniaryStr = "+-";
+    std::mt19937_64 FRandom;
+    int FGuardDepth = 0;
+    mutable TFormatSettings FSettings;
+    mutable bool FHasSettings = false;
+};
+
+} // namespace qor
