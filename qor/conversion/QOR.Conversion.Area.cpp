@@ -10,7 +10,6 @@ namespace {
 using namespace factors;
 
 constexpr long double SquareMile = 2589988.110336L;
-constexpr long double Acre = 4046.8564224L;
 // The area of a circle one mil (a thousandth of an inch) across.
 constexpr long double CircularMil = Pi / 4 * (Inch / 1000) * (Inch / 1000);
 // One tsubo is the area of a square of 6 shaku (10/33 m): 400/121 m²; tatami is half of it.

@@ -10,7 +10,6 @@ namespace {
 using namespace factors;
 
 // The UK (Admiralty) nautical mile is 6080 ft; the telegraph nautical mile 6087 ft.
-constexpr long double NauticalMileUK = 6080 * Foot;
 constexpr long double NauticalMileTelegraph = 6087 * Foot;
 
 constexpr TQORUnitRow DistanceRows[] = {

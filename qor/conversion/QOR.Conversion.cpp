@@ -274,36 +274,44 @@ int TQORBaseConversion::SimpleUnitFor(int UnitNumber) const {
 // ---------------------------------------------------------------------------------------------------------
 // Composite entries
 
-char TQORBaseConversion::DecimalSeparator() const {
-    return '.';
-}
-
-std::string TQORBaseConversion::ThousandSeparator() const {
-    return ",";
+TFormatSettings TQORBaseConversion::FormatSettings() const {
+    TFormatSettings Settings = ProcessFormatSettings();
+    if (FFormatter != nullptr) {
+        FFormatter->EffectiveSettings(Settings);
+    }
+    return Settings;
 }
 
 double TQORBaseConversion::PartToDouble(std::string_view Text) const {
-    const std::string Copy(Text);
-    char* End = nullptr;
-    const double Value = std::strtod(Copy.c_str(), &End);
-    return End != Copy.c_str() && *End == '\0' && std::isfinite(Value) ? Value : 0;
+    if (FFormatter != nullptr) {
+        return FFormatter->StrToDouble(Text);
+    }
+    double Value = 0;
+    return TolerantStrToFloat(ProcessFormatSettings(), Text, Value) ? Value : 0;
 }
 
 std::string TQORBaseConversion::ExtractNumberBefore(std::string_view S, int Pos) const {
     if (Pos < 0 || S.size() < 2) {
         return {};
     }
-    const char Separator = DecimalSeparator();
-    const auto NumberChar = [Separator](char C) {
-        return std::isdigit(static_cast<unsigned char>(C)) || C == Separator || C == '-' || C == '+' ||
-               C == 'E' || C == 'e';
+    const std::string Separator = FormatSettings().DecimalSeparator;
+    const auto Sign = [](char C) {
+        return std::isdigit(static_cast<unsigned char>(C)) || C == '-' || C == '+' || C == 'E' || C == 'e';
     };
-    int Start = std::min(Pos, static_cast<int>(S.size()) - 1);
-    const int End = Start + 1;
-    while (Start >= 0 && NumberChar(S[static_cast<size_t>(Start)])) {
-        --Start;
+    // Walks left over digits, signs, exponents and decimal separators (which may be several bytes long).
+    const size_t End = std::min(static_cast<size_t>(Pos), S.size() - 1) + 1;
+    size_t Start = End;
+    while (Start > 0) {
+        if (Sign(S[Start - 1])) {
+            --Start;
+        } else if (!Separator.empty() && Start >= Separator.size() &&
+                   S.substr(Start - Separator.size(), Separator.size()) == Separator) {
+            Start -= Separator.size();
+        } else {
+            break;
+        }
     }
-    return std::string(S.substr(static_cast<size_t>(Start + 1), static_cast<size_t>(End - Start - 1)));
+    return std::string(S.substr(Start, End - Start));
 }
 
 TQORCompositeParts TQORBaseConversion::ParseParts(std::string_view S, std::span<const int> Positions,
@@ -410,7 +418,7 @@ TQORCompositeParts TQORBaseConversion::ParseComposite(int Composite, std::string
         return {};
     }
     const size_t Count = static_cast<size_t>(QORCompositePartCount(*Unit));
-    std::string Text = Trimmed(StripThousands(S, ThousandSeparator()));
+    std::string Text = Trimmed(StripThousands(S, FormatSettings().ThousandSeparator));
     ReplaceAllNoCase(Text, "  ", "");
     // Names, then abbreviations: each with a leading space first, so "5 ft" and "5ft" read alike.
     for (auto Kind : {&TQORBaseConversion::UnitName, &TQORBaseConversion::UnitAbbrev}) {
@@ -442,9 +450,36 @@ TQORCompositeParts TQORBaseConversion::ParseComposite(int Composite, std::string
 }
 
 std::string TQORBaseConversion::CompositeToStr(int Composite, double Value) const {
-    (void)Composite;
-    (void)Value;
-    return {};
+    const TQORCompositeRow* Unit = CompositeRow(Composite);
+    if (Unit == nullptr) {
+        return {};
+    }
+    const size_t Count = static_cast<size_t>(QORCompositePartCount(*Unit));
+    std::array<double, QORMaxCompositeParts - 1> Ratios{};
+    for (size_t I = 0; I + 1 < Count; ++I) {
+        Ratios[I] = static_cast<double>(Unit->Ratios[I]);
+    }
+    const std::span<const double> Factors = std::span(Ratios).first(Count - 1);
+    std::vector<std::string> Texts;
+    if (FFormatter != nullptr) {
+        // The formatter's own decimal places, trimming and leading zeros.
+        Texts.resize(Count);
+        if (Count == 2) {
+            FFormatter->DoubleToStrings(Value, Factors[0], Texts[0], Texts[1]);
+        } else if (Count == 3) {
+            FFormatter->DoubleToStrings(Value, Factors[0], Factors[1], Texts[0], Texts[1], Texts[2]);
+        } else {
+            FFormatter->DoubleToStrings(Value, Factors[0], Factors[1], Factors[2], Texts[0], Texts[1],
+                                        Texts[2], Texts[3]);
+        }
+    } else {
+        Texts = FloatToStrings(ProcessFormatSettings(), TQORPartsOptions{}, Value, Factors);
+    }
+    std::string Result;
+    for (size_t I = 0; I < Count && I < Texts.size(); ++I) {
+        Result += (I > 0 ? " " : "") + Texts[I] + UnitAbbrev(Unit->Parts[I]);
+    }
+    return Result;
 }
 
 } // namespace qor

@@ -55,6 +55,7 @@ namespace qor {
 
 class TQORConversionResources;
 class TQORFloatFormatter;
+struct TFormatSettings;
 struct TQORUnitRow;
 
 // A rule for a unit whose value is not simply "value × factor": both directions between a value in the
@@ -217,9 +218,9 @@ private:
     TQORCompositeParts ParseParts(std::string_view S, std::span<const int> Positions,
                                   int FirstMarkerEnd) const;
     static void NormaliseParts(std::span<double> Parts, std::span<const double> Ratios);
+    // The record of the formatter when one is set, else the process format settings.
+    TFormatSettings FormatSettings() const;
     double PartToDouble(std::string_view Text) const;
-    char DecimalSeparator() const;
-    std::string ThousandSeparator() const;
 
     const TQORUnitTable& FTable;
     double FValue = 0;

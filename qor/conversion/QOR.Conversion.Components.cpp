@@ -1,0 +1,241 @@
+#include "QOR.Conversion.Components.h"
+
+#include "QOR.Conversion.Catalogue.h"
+#include "QOR.Formatters.Components.h"
+#include "QOR.Resources.Conversion.Measurement.h"
+
+namespace qor {
+
+namespace {
+
+// Composite ordinals within their measurements, in the order of their composite enumerations.
+enum TQORCompositeOrdinal : int {
+    ecoFeetInches = 0,
+    ecoPoundsOunces = 0,
+    ecoStonesPounds = 1,
+    ecoStonesPoundsOunces = 2,
+    ecoDegreesMinutes = 0,
+    ecoDegreesMinutesSeconds = 1,
+    ecoHoursMinutes = 0,
+    ecoHoursMinutesSeconds = 1,
+    ecoDaysHoursMinutesSeconds = 2,
+    ecoMinutesSeconds = 3
+};
+
+bool ValidMeasurement(int Measurement) {
+    return Measurement >= 0 && Measurement < QORMeasurementCount;
+}
+
+} // namespace
+
+TQORUnitConversion::TQORUnitConversion()
+    : FLanguage(QORDefaultLanguage()), FMeasurements(std::make_unique<TQORMeasurementResources>()) {
+    for (int M = 0; M < QORMeasurementCount; ++M) {
+        FConverters[static_cast<size_t>(M)] = QORCreateConversion(static_cast<TQORMeasurement>(M));
+    }
+}
+
+TQORUnitConversion::~TQORUnitConversion() {
+    for (auto& Conversion : FConverters) {
+        Conversion.reset();
+    }
+    FMeasurements.reset();
+    SetFormatter(nullptr);
+    Finalize();
+}
+
+void TQORUnitConversion::ComponentDestroyed(TComponent* Sender) {
+    if (Sender != nullptr && Sender == FFormatterLink) {
+        SetFormatter(nullptr);
+    }
+    TQORBaseComponent::ComponentDestroyed(Sender);
+}
+
+void TQORUnitConversion::SetLanguage(TQORLanguage Value) {
+    if (Value == FLanguage) {
+        return;
+    }
+    FLanguage = Value;
+    if (OnLanguageChange) {
+        OnLanguageChange(this, FLanguage);
+    }
+    for (auto& Conversion : FConverters) {
+        Conversion->SetLanguage(FLanguage);
+    }
+}
+
+void TQORUnitConversion::SetFormatter(TQORFormatter* Value) {
+    if (Value == FFormatter) {
+        return;
+    }
+    if (FFormatterLink != nullptr) {
+        FFormatterLink->UnregisterForNotification(this);
+    }
+    FFormatter = Value;
+    FFormatterLink = Value;
+    if (FFormatterLink != nullptr) {
+        FFormatterLink->RegisterForNotification(this);
+    }
+    TQORFloatFormatter* Float = FFormatter != nullptr ? FFormatter->FloatSettings()->FloatFormatter() : nullptr;
+    for (auto& Conversion : FConverters) {
+        if (Conversion) {
+            Conversion->SetFormatter(Float);
+        }
+    }
+}
+
+TQORBaseConversion& TQORUnitConversion::Converter(TQORMeasurement Measurement) const {
+    if (!ValidMeasurement(Measurement)) {
+        throw Exception("List index out of bounds (" + std::to_string(static_cast<int>(Measurement)) + ")");
+    }
+    return *FConverters[static_cast<size_t>(Measurement)];
+}
+
+TQORBaseConversion* TQORUnitConversion::ConversionClass(TQORMeasurement Measurement) const {
+    return &Converter(Measurement);
+}
+
+TQORStringList TQORUnitConversion::GetMeasurementList() const {
+    TQORStringList List;
+    for (int M = 0; M < QORMeasurementCount; ++M) {
+        List.push_back({GetMeasurementName(static_cast<TQORMeasurement>(M)), M});
+    }
+    return List;
+}
+
+std::string TQORUnitConversion::GetMeasurementName(TQORMeasurement Measurement) const {
+    return GetMeasurementName(Measurement, FLanguage);
+}
+
+std::string TQORUnitConversion::GetMeasurementName(TQORMeasurement Measurement, TQORLanguage Language) const {
+    return FMeasurements->GetName(Language, Measurement);
+}
+
+int TQORUnitConversion::GetNoUnits() const {
+    int Count = 0;
+    for (const auto& Conversion : FConverters) {
+        Count += Conversion->NoUnits();
+    }
+    return Count;
+}
+
+int TQORUnitConversion::GetNoHiddenUnits() const {
+    int Count = 0;
+    for (const auto& Conversion : FConverters) {
+        Count += Conversion->NoHiddenUnits();
+    }
+    return Count;
+}
+
+TQORStringList TQORUnitConversion::GetUnitList(TQORMeasurement Measurement, bool ReturnAll) const {
+    return Converter(Measurement).UnitList(ReturnAll);
+}
+
+TQORStringList TQORUnitConversion::GetAbbrevList(TQORMeasurement Measurement, bool ReturnAll,
+                                                 bool SubsUnit) const {
+    return Converter(Measurement).AbbrevList(ReturnAll, SubsUnit);
+}
+
+double TQORUnitConversion::DoConversion(int Measurement, int FromIndex, int ToIndex, double FromValue) const {
+    if (!ValidMeasurement(Measurement)) {
+        return 0;
+    }
+    if (FromIndex == ToIndex) {
+        return FromValue;
+    }
+    const TQORBaseConversion& Conversion = *FConverters[static_cast<size_t>(Measurement)];
+    return Conversion.ConvertUnits(FromValue, Conversion.SimpleUnitFor(FromIndex),
+                                   Conversion.SimpleUnitFor(ToIndex));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Composite entries
+
+TQORCompositeParts TQORUnitConversion::ParseComposite(TQORMeasurement Measurement, int Composite,
+                                                      std::string_view S) const {
+    return Converter(Measurement).ParseComposite(Composite, S);
+}
+
+std::string TQORUnitConversion::CompositeToStr(TQORMeasurement Measurement, int Composite,
+                                               double Value) const {
+    return Converter(Measurement).CompositeToStr(Composite, Value);
+}
+
+void TQORUnitConversion::Parse(TQORMeasurement Measurement, int Composite, std::string_view S,
+                               std::initializer_list<double*> Parts) const {
+    const TQORCompositeParts Values = ParseComposite(Measurement, Composite, S);
+    size_t I = 0;
+    for (double* Part : Parts) {
+        *Part = Values[I++];
+    }
+}
+
+void TQORUnitConversion::ParseFeetAndInches(std::string_view S, double& Feet, double& Inches) const {
+    Parse(ectDistance, ecoFeetInches, S, {&Feet, &Inches});
+}
+std::string TQORUnitConversion::DoubleToFeetInchesStr(double Value) const {
+    return CompositeToStr(ectDistance, ecoFeetInches, Value);
+}
+
+void TQORUnitConversion::ParsePoundsAndOunces(std::string_view S, double& Pounds, double& Ounces) const {
+    Parse(ectMass, ecoPoundsOunces, S, {&Pounds, &Ounces});
+}
+void TQORUnitConversion::ParseStonesAndPounds(std::string_view S, double& Stones, double& Pounds) const {
+    Parse(ectMass, ecoStonesPounds, S, {&Stones, &Pounds});
+}
+void TQORUnitConversion::ParseStonesPoundsAndOunces(std::string_view S, double& Stones, double& Pounds,
+                                                    double& Ounces) const {
+    Parse(ectMass, ecoStonesPoundsOunces, S, {&Stones, &Pounds, &Ounces});
+}
+std::string TQORUnitConversion::DoubleToPoundsOuncesStr(double Value) const {
+    return CompositeToStr(ectMass, ecoPoundsOunces, Value);
+}
+std::string TQORUnitConversion::DoubleToStonesPoundsStr(double Value) const {
+    return CompositeToStr(ectMass, ecoStonesPounds, Value);
+}
+std::string TQORUnitConversion::DoubleToStonesPoundsOuncesStr(double Value) const {
+    return CompositeToStr(ectMass, ecoStonesPoundsOunces, Value);
+}
+
+void TQORUnitConversion::ParseDegreesAndMinutes(std::string_view S, double& Degrees, double& Minutes) const {
+    Parse(ectAngleSize, ecoDegreesMinutes, S, {&Degrees, &Minutes});
+}
+void TQORUnitConversion::ParseDegreesMinutesAndSeconds(std::string_view S, double& Degrees, double& Minutes,
+                                                       double& Seconds) const {
+    Parse(ectAngleSize, ecoDegreesMinutesSeconds, S, {&Degrees, &Minutes, &Seconds});
+}
+std::string TQORUnitConversion::DoubleToDegreesMinutesStr(double Value) const {
+    return CompositeToStr(ectAngleSize, ecoDegreesMinutes, Value);
+}
+std::string TQORUnitConversion::DoubleToDegreesMinutesSecondsStr(double Value) const {
+    return CompositeToStr(ectAngleSize, ecoDegreesMinutesSeconds, Value);
+}
+
+void TQORUnitConversion::ParseHoursAndMinutes(std::string_view S, double& Hours, double& Minutes) const {
+    Parse(ectTime, ecoHoursMinutes, S, {&Hours, &Minutes});
+}
+void TQORUnitConversion::ParseHoursMinutesAndSeconds(std::string_view S, double& Hours, double& Minutes,
+                                                     double& Seconds) const {
+    Parse(ectTime, ecoHoursMinutesSeconds, S, {&Hours, &Minutes, &Seconds});
+}
+void TQORUnitConversion::ParseDaysHoursMinutesAndSeconds(std::string_view S, double& Days, double& Hours,
+                                                         double& Minutes, double& Seconds) const {
+    Parse(ectTime, ecoDaysHoursMinutesSeconds, S, {&Days, &Hours, &Minutes, &Seconds});
+}
+void TQORUnitConversion::ParseMinutesAndSeconds(std::string_view S, double& Minutes, double& Seconds) const {
+    Parse(ectTime, ecoMinutesSeconds, S, {&Minutes, &Seconds});
+}
+std::string TQORUnitConversion::DoubleToHoursMinutesStr(double Value) const {
+    return CompositeToStr(ectTime, ecoHoursMinutes, Value);
+}
+std::string TQORUnitConversion::DoubleToHoursMinutesSecondsStr(double Value) const {
+    return CompositeToStr(ectTime, ecoHoursMinutesSeconds, Value);
+}
+std::string TQORUnitConversion::DoubleToDaysHoursMinutesSecondsStr(double Value) const {
+    return CompositeToStr(ectTime, ecoDaysHoursMinutesSeconds, Value);
+}
+std::string TQORUnitConversion::DoubleToMinutesSecondsStr(double Value) const {
+    return CompositeToStr(ectTime, ecoMinutesSeconds, Value);
+}
+
+} // namespace qor
