@@ -1,7 +1,15 @@
 #include "QOR.Conversion.Catalogue.h"
 
+#include "QOR.Conversion.Acceleration.h"
+#include "QOR.Conversion.AngleSize.h"
+#include "QOR.Conversion.AngularAcceleration.h"
+#include "QOR.Conversion.AngularVelocity.h"
 #include "QOR.Conversion.Area.h"
 #include "QOR.Conversion.Distance.h"
+#include "QOR.Conversion.Flow.h"
+#include "QOR.Conversion.FlowMass.h"
+#include "QOR.Conversion.FuelConsumption.h"
+#include "QOR.Conversion.Velocity.h"
 #include "QOR.Conversion.Volume.h"
 #include "QOR.Resources.Conversion.h"
 #include <iterator>
@@ -28,27 +36,59 @@ constexpr TQORCatalogueRow Catalogue[] = {
      .Simple = 95,
      .Composite = 0,
      .Create = &QORCreate<TQORVolumeConversion>},
-    {.Measurement = ectVelocity, .Name = "Velocity", .Simple = 37, .Composite = 0},
-    {.Measurement = ectAcceleration, .Name = "Acceleration", .Simple = 13, .Composite = 0},
+    {.Measurement = ectVelocity,
+     .Name = "Velocity",
+     .Simple = 37,
+     .Composite = 0,
+     .Create = &QORCreate<TQORVelocityConversion>},
+    {.Measurement = ectAcceleration,
+     .Name = "Acceleration",
+     .Simple = 13,
+     .Composite = 0,
+     .Create = &QORCreate<TQORAccelerationConversion>},
     {.Measurement = ectForce, .Name = "Force", .Simple = 28, .Composite = 0},
     {.Measurement = ectEnergy, .Name = "Energy", .Simple = 51, .Composite = 0},
     {.Measurement = ectPower, .Name = "Power", .Simple = 51, .Composite = 0},
     {.Measurement = ectPressure, .Name = "Pressure", .Simple = 47, .Composite = 0},
-    {.Measurement = ectFuelConsumption, .Name = "Fuel Consumption", .Simple = 15, .Composite = 0},
-    {.Measurement = ectFlowLiquid, .Name = "Flow (Liquid)", .Simple = 51, .Composite = 0},
-    {.Measurement = ectFlowMass, .Name = "Flow (Mass)", .Simple = 15, .Composite = 0},
+    {.Measurement = ectFuelConsumption,
+     .Name = "Fuel Consumption",
+     .Simple = 15,
+     .Composite = 0,
+     .Create = &QORCreate<TQORFuelConsumptionConversion>},
+    {.Measurement = ectFlowLiquid,
+     .Name = "Flow (Liquid)",
+     .Simple = 51,
+     .Composite = 0,
+     .Create = &QORCreate<TQORFlowConversion>},
+    {.Measurement = ectFlowMass,
+     .Name = "Flow (Mass)",
+     .Simple = 15,
+     .Composite = 0,
+     .Create = &QORCreate<TQORFlowMassConversion>},
     {.Measurement = ectTorque, .Name = "Torque", .Simple = 15, .Composite = 0},
     {.Measurement = ectRadioactivity, .Name = "Radioactivity", .Simple = 8, .Composite = 0},
     {.Measurement = ectRadiationAbsorption, .Name = "Radiation Absorption", .Simple = 6, .Composite = 0},
     {.Measurement = ectRadiationDose, .Name = "Radiation Dose", .Simple = 6, .Composite = 0},
-    {.Measurement = ectAngleSize, .Name = "Angle", .Simple = 19, .Composite = 2},
+    {.Measurement = ectAngleSize,
+     .Name = "Angle",
+     .Simple = 19,
+     .Composite = 2,
+     .Create = &QORCreate<TQORAngleSizeConversion>},
     {.Measurement = ectQuantity, .Name = "Quantity", .Simple = 26, .Composite = 0},
     {.Measurement = ectIllumination, .Name = "Illumination (Brightness)", .Simple = 12, .Composite = 0},
     {.Measurement = ectLuminousIntensity, .Name = "Luminous Intensity", .Simple = 9, .Composite = 0},
     {.Measurement = ectLuminance, .Name = "Luminance", .Simple = 9, .Composite = 0},
     {.Measurement = ectLuminousFlux, .Name = "Luminous Flux", .Simple = 5, .Composite = 0},
-    {.Measurement = ectAngularVelocity, .Name = "Angular Velocity", .Simple = 14, .Composite = 0},
-    {.Measurement = ectAngularAcceleration, .Name = "Angular Acceleration", .Simple = 4, .Composite = 0},
+    {.Measurement = ectAngularVelocity,
+     .Name = "Angular Velocity",
+     .Simple = 14,
+     .Composite = 0,
+     .Create = &QORCreate<TQORAngularVelocityConversion>},
+    {.Measurement = ectAngularAcceleration,
+     .Name = "Angular Acceleration",
+     .Simple = 4,
+     .Composite = 0,
+     .Create = &QORCreate<TQORAngularAccelerationConversion>},
     {.Measurement = ectDensity, .Name = "Density", .Simple = 23, .Composite = 0},
     {.Measurement = ectTime, .Name = "Time", .Simple = 45, .Composite = 4},
     {.Measurement = ectComputerStorage, .Name = "Computer Storage", .Simple = 42, .Composite = 0},
