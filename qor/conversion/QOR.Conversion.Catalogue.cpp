@@ -5,11 +5,27 @@
 #include "QOR.Conversion.AngularAcceleration.h"
 #include "QOR.Conversion.AngularVelocity.h"
 #include "QOR.Conversion.Area.h"
+#include "QOR.Conversion.ComputerStorage.h"
+#include "QOR.Conversion.DataRate.h"
 #include "QOR.Conversion.Distance.h"
+#include "QOR.Conversion.ElectricCharge.h"
+#include "QOR.Conversion.ElectricCurrent.h"
 #include "QOR.Conversion.Flow.h"
 #include "QOR.Conversion.FlowMass.h"
 #include "QOR.Conversion.FuelConsumption.h"
+#include "QOR.Conversion.Illumination.h"
+#include "QOR.Conversion.Luminance.h"
+#include "QOR.Conversion.LuminousFlux.h"
+#include "QOR.Conversion.LuminousIntensity.h"
+#include "QOR.Conversion.MagneticFieldStrength.h"
+#include "QOR.Conversion.MagneticFlux.h"
+#include "QOR.Conversion.MagneticFluxDensity.h"
+#include "QOR.Conversion.Quantity.h"
+#include "QOR.Conversion.RadiationAbsorption.h"
+#include "QOR.Conversion.RadiationDose.h"
+#include "QOR.Conversion.Radioactivity.h"
 #include "QOR.Conversion.Velocity.h"
+#include "QOR.Conversion.ViscosityKinematic.h"
 #include "QOR.Conversion.Volume.h"
 #include "QOR.Resources.Conversion.h"
 #include <iterator>
@@ -66,19 +82,51 @@ constexpr TQORCatalogueRow Catalogue[] = {
      .Composite = 0,
      .Create = &QORCreate<TQORFlowMassConversion>},
     {.Measurement = ectTorque, .Name = "Torque", .Simple = 15, .Composite = 0},
-    {.Measurement = ectRadioactivity, .Name = "Radioactivity", .Simple = 8, .Composite = 0},
-    {.Measurement = ectRadiationAbsorption, .Name = "Radiation Absorption", .Simple = 6, .Composite = 0},
-    {.Measurement = ectRadiationDose, .Name = "Radiation Dose", .Simple = 6, .Composite = 0},
+    {.Measurement = ectRadioactivity,
+     .Name = "Radioactivity",
+     .Simple = 8,
+     .Composite = 0,
+     .Create = &QORCreate<TQORRadioactivityConversion>},
+    {.Measurement = ectRadiationAbsorption,
+     .Name = "Radiation Absorption",
+     .Simple = 6,
+     .Composite = 0,
+     .Create = &QORCreate<TQORRadiationAbsorptionConversion>},
+    {.Measurement = ectRadiationDose,
+     .Name = "Radiation Dose",
+     .Simple = 6,
+     .Composite = 0,
+     .Create = &QORCreate<TQORRadiationDoseConversion>},
     {.Measurement = ectAngleSize,
      .Name = "Angle",
      .Simple = 19,
      .Composite = 2,
      .Create = &QORCreate<TQORAngleSizeConversion>},
-    {.Measurement = ectQuantity, .Name = "Quantity", .Simple = 26, .Composite = 0},
-    {.Measurement = ectIllumination, .Name = "Illumination (Brightness)", .Simple = 12, .Composite = 0},
-    {.Measurement = ectLuminousIntensity, .Name = "Luminous Intensity", .Simple = 9, .Composite = 0},
-    {.Measurement = ectLuminance, .Name = "Luminance", .Simple = 9, .Composite = 0},
-    {.Measurement = ectLuminousFlux, .Name = "Luminous Flux", .Simple = 5, .Composite = 0},
+    {.Measurement = ectQuantity,
+     .Name = "Quantity",
+     .Simple = 26,
+     .Composite = 0,
+     .Create = &QORCreate<TQORQuantityConversion>},
+    {.Measurement = ectIllumination,
+     .Name = "Illumination (Brightness)",
+     .Simple = 12,
+     .Composite = 0,
+     .Create = &QORCreate<TQORIlluminationConversion>},
+    {.Measurement = ectLuminousIntensity,
+     .Name = "Luminous Intensity",
+     .Simple = 9,
+     .Composite = 0,
+     .Create = &QORCreate<TQORLuminousIntensityConversion>},
+    {.Measurement = ectLuminance,
+     .Name = "Luminance",
+     .Simple = 9,
+     .Composite = 0,
+     .Create = &QORCreate<TQORLuminanceConversion>},
+    {.Measurement = ectLuminousFlux,
+     .Name = "Luminous Flux",
+     .Simple = 5,
+     .Composite = 0,
+     .Create = &QORCreate<TQORLuminousFluxConversion>},
     {.Measurement = ectAngularVelocity,
      .Name = "Angular Velocity",
      .Simple = 14,
@@ -91,24 +139,51 @@ constexpr TQORCatalogueRow Catalogue[] = {
      .Create = &QORCreate<TQORAngularAccelerationConversion>},
     {.Measurement = ectDensity, .Name = "Density", .Simple = 23, .Composite = 0},
     {.Measurement = ectTime, .Name = "Time", .Simple = 45, .Composite = 4},
-    {.Measurement = ectComputerStorage, .Name = "Computer Storage", .Simple = 42, .Composite = 0},
-    {.Measurement = ectDataRate, .Name = "Data Rate", .Simple = 31, .Composite = 0},
+    {.Measurement = ectComputerStorage,
+     .Name = "Computer Storage",
+     .Simple = 42,
+     .Composite = 0,
+     .Create = &QORCreate<TQORComputerStorageConversion>},
+    {.Measurement = ectDataRate,
+     .Name = "Data Rate",
+     .Simple = 31,
+     .Composite = 0,
+     .Create = &QORCreate<TQORDataRateConversion>},
     {.Measurement = ectViscosityDynamic, .Name = "Viscosity (Dynamic)", .Simple = 11, .Composite = 0},
-    {.Measurement = ectViscosityKinematic, .Name = "Viscosity (Kinematic)", .Simple = 5, .Composite = 0},
-    {.Measurement = ectElectricCharge, .Name = "Electric Charge", .Simple = 18, .Composite = 0},
-    {.Measurement = ectElectricCurrent, .Name = "Electric Current", .Simple = 15, .Composite = 0},
-    {.Measurement = ectMagneticFlux, .Name = "Magnetic Flux", .Abbrev = "Φ", .Simple = 9, .Composite = 0},
+    {.Measurement = ectViscosityKinematic,
+     .Name = "Viscosity (Kinematic)",
+     .Simple = 5,
+     .Composite = 0,
+     .Create = &QORCreate<TQORViscosityKinematicConversion>},
+    {.Measurement = ectElectricCharge,
+     .Name = "Electric Charge",
+     .Simple = 18,
+     .Composite = 0,
+     .Create = &QORCreate<TQORElectricChargeConversion>},
+    {.Measurement = ectElectricCurrent,
+     .Name = "Electric Current",
+     .Simple = 15,
+     .Composite = 0,
+     .Create = &QORCreate<TQORElectricCurrentConversion>},
+    {.Measurement = ectMagneticFlux,
+     .Name = "Magnetic Flux",
+     .Abbrev = "Φ",
+     .Simple = 9,
+     .Composite = 0,
+     .Create = &QORCreate<TQORMagneticFluxConversion>},
     {.Measurement = ectMagneticFluxDensity,
      .Name = "Magnetic Flux Density",
      .Abbrev = "B",
      .Simple = 10,
-     .Composite = 0},
+     .Composite = 0,
+     .Create = &QORCreate<TQORMagneticFluxDensityConversion>},
     {.Measurement = ectThermalConductivity, .Name = "Thermal Conductivity", .Simple = 10, .Composite = 0},
     {.Measurement = ectMagneticFieldStrength,
      .Name = "Magnetic Field Strength",
      .Abbrev = "H",
      .Simple = 5,
-     .Composite = 0},
+     .Composite = 0,
+     .Create = &QORCreate<TQORMagneticFieldStrengthConversion>},
 };
 static_assert(std::size(Catalogue) == QORMeasurementCount);
 

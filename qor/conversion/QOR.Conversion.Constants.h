@@ -25,6 +25,21 @@ inline constexpr long double GallonUS = 0.003785411784L; // 231 cubic inches, in
 
 inline constexpr long double StandardGravity = 9.80665L; // m/s², 1901
 
+inline constexpr long double SpeedOfLight = 299792458; // m/s, exact since 1983
+
+// CGS electromagnetic units, in SI units.
+inline constexpr long double Statcoulomb = 1 / (10 * SpeedOfLight); // in C; the statampere in A likewise
+inline constexpr long double Gilbert = 10 / (4 * Pi);               // magnetomotive force, in ampere-turns
+inline constexpr long double Maxwell = 1e-8L;                       // magnetic flux, in webers
+
+// Binary multiples of 1024, for counts of bytes and bits.
+inline constexpr long double Kibi = 1024;
+inline constexpr long double Mebi = 1024 * Kibi;
+inline constexpr long double Gibi = 1024 * Mebi;
+inline constexpr long double Tebi = 1024 * Gibi;
+inline constexpr long double Pebi = 1024 * Tebi;
+inline constexpr long double Exbi = 1024 * Pebi;
+
 // Time, in seconds.
 inline constexpr long double Minute = 60;
 inline constexpr long double Hour = 3600;

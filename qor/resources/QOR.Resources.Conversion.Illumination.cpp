@@ -1,0 +1,10 @@
+#include "QOR.Resources.Conversion.Illumination.h"
+
+#include "QOR.Conversion.Illumination.h"
+
+namespace qor {
+
+TQORIlluminationResources::TQORIlluminationResources()
+    : TQORConversionResources(QORIlluminationUnits.Rows, {}) {}
+
+} // namespace qor

@@ -1,0 +1,10 @@
+#include "QOR.Resources.Conversion.MagneticFieldStrength.h"
+
+#include "QOR.Conversion.MagneticFieldStrength.h"
+
+namespace qor {
+
+TQORMagneticFieldStrengthResources::TQORMagneticFieldStrengthResources()
+    : TQORConversionResources(QORMagneticFieldStrengthUnits.Rows, {}) {}
+
+} // namespace qor

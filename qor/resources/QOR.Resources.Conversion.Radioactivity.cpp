@@ -1,0 +1,10 @@
+#include "QOR.Resources.Conversion.Radioactivity.h"
+
+#include "QOR.Conversion.Radioactivity.h"
+
+namespace qor {
+
+TQORRadioactivityResources::TQORRadioactivityResources()
+    : TQORConversionResources(QORRadioactivityUnits.Rows, {}) {}
+
+} // namespace qor
