@@ -65,4 +65,27 @@ inline constexpr long double BarrelOil = 42 * GallonUS;
 inline constexpr long double Ounce = Pound / 16;                    // avoirdupois
 inline constexpr long double Slug = Pound * StandardGravity / Foot; // one lbf accelerates it by 1 ft/s²
 
+// Force, in newtons.
+inline constexpr long double PoundForce = Pound * StandardGravity;
+inline constexpr long double OunceForce = PoundForce / 16;
+inline constexpr long double LongTonForce = 2240 * PoundForce;
+inline constexpr long double ShortTonForce = 2000 * PoundForce;
+inline constexpr long double Poundal = Pound * Foot; // accelerates a pound by 1 ft/s²
+
+// Energy, in joules. A British thermal unit heats a pound of water by 1 °F with the calorie of its name.
+inline constexpr long double CalorieTh = 4.184L;  // thermochemical
+inline constexpr long double CalorieIT = 4.1868L; // International Steam Table, 1956
+inline constexpr long double BtuTh = CalorieTh * Pound * 1000 * 5 / 9;
+inline constexpr long double BtuIT = CalorieIT * Pound * 1000 * 5 / 9;
+inline constexpr long double BtuMean = 1055.87L; // measured, not defined
+inline constexpr long double Btu39F = 1059.67L;
+inline constexpr long double Btu59F = 1054.804L;
+inline constexpr long double Btu60F = 1054.68L;
+
+// Power, in watts: mechanical horsepower, 550 foot-pounds force per second.
+inline constexpr long double Horsepower = 550 * PoundForce * Foot;
+
+// Calendar, in days.
+inline constexpr long double GregorianYear = 365.2425L;
+
 } // namespace qor::factors
