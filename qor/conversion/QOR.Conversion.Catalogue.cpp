@@ -7,11 +7,14 @@
 #include "QOR.Conversion.Area.h"
 #include "QOR.Conversion.ComputerStorage.h"
 #include "QOR.Conversion.DataRate.h"
+#include "QOR.Conversion.Density.h"
 #include "QOR.Conversion.Distance.h"
 #include "QOR.Conversion.ElectricCharge.h"
 #include "QOR.Conversion.ElectricCurrent.h"
+#include "QOR.Conversion.Energy.h"
 #include "QOR.Conversion.Flow.h"
 #include "QOR.Conversion.FlowMass.h"
+#include "QOR.Conversion.Force.h"
 #include "QOR.Conversion.FuelConsumption.h"
 #include "QOR.Conversion.Illumination.h"
 #include "QOR.Conversion.Luminance.h"
@@ -20,10 +23,15 @@
 #include "QOR.Conversion.MagneticFieldStrength.h"
 #include "QOR.Conversion.MagneticFlux.h"
 #include "QOR.Conversion.MagneticFluxDensity.h"
+#include "QOR.Conversion.Mass.h"
+#include "QOR.Conversion.Power.h"
+#include "QOR.Conversion.Pressure.h"
 #include "QOR.Conversion.Quantity.h"
 #include "QOR.Conversion.RadiationAbsorption.h"
 #include "QOR.Conversion.RadiationDose.h"
 #include "QOR.Conversion.Radioactivity.h"
+#include "QOR.Conversion.Time.h"
+#include "QOR.Conversion.Torque.h"
 #include "QOR.Conversion.Velocity.h"
 #include "QOR.Conversion.ViscosityKinematic.h"
 #include "QOR.Conversion.Volume.h"
@@ -41,7 +49,11 @@ constexpr TQORCatalogueRow Catalogue[] = {
      .Simple = 104,
      .Composite = 1,
      .Create = &QORCreate<TQORDistanceConversion>},
-    {.Measurement = ectMass, .Name = "Mass", .Simple = 68, .Composite = 3},
+    {.Measurement = ectMass,
+     .Name = "Mass",
+     .Simple = 68,
+     .Composite = 3,
+     .Create = &QORCreate<TQORMassConversion>},
     {.Measurement = ectArea,
      .Name = "Area",
      .Simple = 60,
@@ -62,10 +74,26 @@ constexpr TQORCatalogueRow Catalogue[] = {
      .Simple = 13,
      .Composite = 0,
      .Create = &QORCreate<TQORAccelerationConversion>},
-    {.Measurement = ectForce, .Name = "Force", .Simple = 28, .Composite = 0},
-    {.Measurement = ectEnergy, .Name = "Energy", .Simple = 51, .Composite = 0},
-    {.Measurement = ectPower, .Name = "Power", .Simple = 51, .Composite = 0},
-    {.Measurement = ectPressure, .Name = "Pressure", .Simple = 47, .Composite = 0},
+    {.Measurement = ectForce,
+     .Name = "Force",
+     .Simple = 28,
+     .Composite = 0,
+     .Create = &QORCreate<TQORForceConversion>},
+    {.Measurement = ectEnergy,
+     .Name = "Energy",
+     .Simple = 51,
+     .Composite = 0,
+     .Create = &QORCreate<TQOREnergyConversion>},
+    {.Measurement = ectPower,
+     .Name = "Power",
+     .Simple = 51,
+     .Composite = 0,
+     .Create = &QORCreate<TQORPowerConversion>},
+    {.Measurement = ectPressure,
+     .Name = "Pressure",
+     .Simple = 47,
+     .Composite = 0,
+     .Create = &QORCreate<TQORPressureConversion>},
     {.Measurement = ectFuelConsumption,
      .Name = "Fuel Consumption",
      .Simple = 15,
@@ -81,7 +109,11 @@ constexpr TQORCatalogueRow Catalogue[] = {
      .Simple = 15,
      .Composite = 0,
      .Create = &QORCreate<TQORFlowMassConversion>},
-    {.Measurement = ectTorque, .Name = "Torque", .Simple = 15, .Composite = 0},
+    {.Measurement = ectTorque,
+     .Name = "Torque",
+     .Simple = 15,
+     .Composite = 0,
+     .Create = &QORCreate<TQORTorqueConversion>},
     {.Measurement = ectRadioactivity,
      .Name = "Radioactivity",
      .Simple = 8,
@@ -137,8 +169,16 @@ constexpr TQORCatalogueRow Catalogue[] = {
      .Simple = 4,
      .Composite = 0,
      .Create = &QORCreate<TQORAngularAccelerationConversion>},
-    {.Measurement = ectDensity, .Name = "Density", .Simple = 23, .Composite = 0},
-    {.Measurement = ectTime, .Name = "Time", .Simple = 45, .Composite = 4},
+    {.Measurement = ectDensity,
+     .Name = "Density",
+     .Simple = 23,
+     .Composite = 0,
+     .Create = &QORCreate<TQORDensityConversion>},
+    {.Measurement = ectTime,
+     .Name = "Time",
+     .Simple = 45,
+     .Composite = 4,
+     .Create = &QORCreate<TQORTimeConversion>},
     {.Measurement = ectComputerStorage,
      .Name = "Computer Storage",
      .Simple = 42,
