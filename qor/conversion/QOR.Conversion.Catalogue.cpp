@@ -30,9 +30,11 @@
 #include "QOR.Conversion.RadiationAbsorption.h"
 #include "QOR.Conversion.RadiationDose.h"
 #include "QOR.Conversion.Radioactivity.h"
+#include "QOR.Conversion.ThermalConductivity.h"
 #include "QOR.Conversion.Time.h"
 #include "QOR.Conversion.Torque.h"
 #include "QOR.Conversion.Velocity.h"
+#include "QOR.Conversion.ViscosityDynamic.h"
 #include "QOR.Conversion.ViscosityKinematic.h"
 #include "QOR.Conversion.Volume.h"
 #include "QOR.Resources.Conversion.h"
@@ -189,7 +191,11 @@ constexpr TQORCatalogueRow Catalogue[] = {
      .Simple = 31,
      .Composite = 0,
      .Create = &QORCreate<TQORDataRateConversion>},
-    {.Measurement = ectViscosityDynamic, .Name = "Viscosity (Dynamic)", .Simple = 11, .Composite = 0},
+    {.Measurement = ectViscosityDynamic,
+     .Name = "Viscosity (Dynamic)",
+     .Simple = 11,
+     .Composite = 0,
+     .Create = &QORCreate<TQORViscosityDynamicConversion>},
     {.Measurement = ectViscosityKinematic,
      .Name = "Viscosity (Kinematic)",
      .Simple = 5,
@@ -217,7 +223,11 @@ constexpr TQORCatalogueRow Catalogue[] = {
      .Simple = 10,
      .Composite = 0,
      .Create = &QORCreate<TQORMagneticFluxDensityConversion>},
-    {.Measurement = ectThermalConductivity, .Name = "Thermal Conductivity", .Simple = 10, .Composite = 0},
+    {.Measurement = ectThermalConductivity,
+     .Name = "Thermal Conductivity",
+     .Simple = 10,
+     .Composite = 0,
+     .Create = &QORCreate<TQORThermalConductivityConversion>},
     {.Measurement = ectMagneticFieldStrength,
      .Name = "Magnetic Field Strength",
      .Abbrev = "H",
