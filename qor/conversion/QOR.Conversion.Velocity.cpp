@@ -88,7 +88,7 @@ constexpr TQORUnitRow VelocityRows[] = {
     // The UK knot is the Admiralty nautical mile (6080 ft) per hour, not 1853.7936 m per hour.
     {.Unit = evtKnotsUK, .Name = "Knots (UK)", .Abbrev = "kn", .Factor = NauticalMileUK / Hour},
     {.Unit = evtKnotsUS, .Name = "Knots (US)", .Abbrev = "kn", .Factor = NauticalMile / Hour},
-    {.Unit = evtSpeedOfLight, .Name = "Speed of Light", .Abbrev = "c", .Factor = 299792458},
+    {.Unit = evtSpeedOfLight, .Name = "Speed of Light", .Abbrev = "c", .Factor = SpeedOfLight},
     {.Unit = evtSpeedOfSound, .Name = "Speed of Sound (Dry Air at Sea Level)", .Factor = SpeedOfSound},
     {.Unit = evtMach, .Name = "Mach", .Factor = SpeedOfSound},
     {.Unit = evtYardsPerSec, .Name = "Yards per Second", .Abbrev = "y/s", .Factor = Yard},
