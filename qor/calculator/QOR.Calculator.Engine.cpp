@@ -90,7 +90,7 @@ void TQORCalcEngine::SetDecimalPlaces(std::uint8_t Value) {
         return;
     }
     FDecimalPlaces = Value;
-    Guarded([&] { Display(FormatValue(AsFloat())); });
+    Guarded([&] { DisplayNumber(AsFloat()); });
     Changed(OnDecimalPlacesChange);
 }
 
@@ -178,19 +178,22 @@ std::string TQORCalcEngine::LocalMathMessage(const std::string& Message) const {
 // Display and values
 
 void TQORCalcEngine::RefreshSettings() const {
-    if (FFormatter != nullptr) {
+    // A formatter whose record comes from a handler is asked once per operation; otherwise its own record
+    // is read in place.
+    FHasSettings = FFormatter != nullptr && FFormatter->OnCustomFormatting;
+    if (FHasSettings) {
         FFormatter->EffectiveSettings(FSettings);
-        FHasSettings = true;
-    } else {
-        FHasSettings = false;
     }
 }
 
 const TFormatSettings& TQORCalcEngine::Settings() const {
+    if (FFormatter == nullptr) {
+        return ProcessFormatSettings();
+    }
     if (FGuardDepth == 0) {
         RefreshSettings();
     }
-    return FHasSettings ? FSettings : ProcessFormatSettings();
+    return FHasSettings ? FSettings : FFormatter->CustomSettings()->FormatSettings();
 }
 
 long double TQORCalcEngine::ReadNumber(std::string_view Text) const {
@@ -199,11 +202,11 @@ long double TQORCalcEngine::ReadNumber(std::string_view Text) const {
     return Value;
 }
 
-std::string TQORCalcEngine::FormatValue(long double Value) const {
+std::string TQORCalcEngine::FormatValue(long double Value, std::uint8_t DecimalPlaces) const {
     if (FFormatter != nullptr) {
-        return FFormatter->ExtendedToStr(Value, FDecimalPlaces);
+        return FFormatter->ExtendedToStr(Value, DecimalPlaces);
     }
-    return FloatToPlainStr(Settings(), FDecimalPlaces, TQORFloatOptions{}, Value);
+    return FloatToPlainStr(Settings(), DecimalPlaces, TQORFloatOptions{}, Value);
 }
 
 std::string TQORCalcEngine::GroupDisplay(std::string_view Text) const {
@@ -244,27 +247,43 @@ std::string TQORCalcEngine::GroupDisplay(std::string_view Text) const {
 
 void TQORCalcEngine::Display(std::string Text) {
     FDisplayValue = std::move(Text);
-    FDisplayIsEntry = false;
+    FDisplayKind = TDisplayKind::Text;
     Changed(OnDisplayChange);
 }
 
 void TQORCalcEngine::DisplayEntry() {
-    FDisplayIsEntry = true;
+    FDisplayKind = TDisplayKind::Entry;
+    Changed(OnDisplayChange);
+}
+
+void TQORCalcEngine::DisplayNumber(long double Value) {
+    FDisplayNumber = Value;
+    FDisplayKind = TDisplayKind::Number;
     Changed(OnDisplayChange);
 }
 
 void TQORCalcEngine::DisplayTop() {
-    Display(FOperandStack.empty() ? std::string("0") : FormatValue(Top()));
+    if (FOperandStack.empty()) {
+        Display("0");
+    } else {
+        DisplayNumber(Top());
+    }
 }
 
 std::string TQORCalcEngine::GetDisplayStr() const {
-    return GroupDisplay(FDisplayIsEntry ? FValue.Text() : std::string_view(FDisplayValue));
+    switch (FDisplayKind) {
+    case TDisplayKind::Entry:
+        return GroupDisplay(FValue.Text());
+    case TDisplayKind::Number:
+        return GroupDisplay(FormatValue(FDisplayNumber));
+    default:
+        return GroupDisplay(FDisplayValue);
+    }
 }
 
 void TQORCalcEngine::ClearEntry() {
-    if (FDisplayIsEntry) {
-        FDisplayValue = std::string(FValue.Text());
-        FDisplayIsEntry = false;
+    if (FDisplayKind == TDisplayKind::Entry) {
+        Display(std::string(FValue.Text()));
     }
     FValue.Clear();
 }
@@ -447,8 +466,8 @@ void TQORCalcEngine::PushEntry() {
 
 void TQORCalcEngine::InputConstant(long double Value) {
     PushOperand(Value);
-    Display(FormatValue(Value));
-    AddHistoryText(GetDisplayStr(), false);
+    DisplayNumber(Value);
+    AddHistoryDisplay();
     ClearEntry();
     FLastCh = ' ';
 }
@@ -470,8 +489,8 @@ void TQORCalcEngine::InputValue(long double Value) {
     Guarded([&] {
         PushOperand(Value);
         ClearEntry();
-        Display(FormatValue(Value));
-        AddHistoryText(GetDisplayStr(), false);
+        DisplayNumber(Value);
+        AddHistoryDisplay();
         FLastCh = ' ';
     });
 }
@@ -481,7 +500,7 @@ void TQORCalcEngine::InputString(std::string_view Value) {
         const long double Number = ReadNumber(Value);
         PushOperand(Number);
         ClearEntry();
-        Display(FormatValue(Number));
+        DisplayNumber(Number);
         FLastCh = ' ';
     });
 }
@@ -701,7 +720,8 @@ void TQORCalcEngine::DoResult() {
         }
         if (!FOperandStack.empty()) {
             DisplayTop();
-        } else if (GetDisplayStr().find(GetName(ectErrorMsg)) == std::string::npos) {
+        } else if (FDisplayKind != TDisplayKind::Text ||
+                   FDisplayValue.find(GetName(ectErrorMsg)) == std::string::npos) {
             Display("0");
         }
         ClearToggles();
@@ -712,7 +732,7 @@ void TQORCalcEngine::DoEquals() {
     Guarded([&] {
         DoResult();
         AddHistoryChar('=', true);
-        AddHistoryText(GetDisplayStr(), false);
+        AddHistoryDisplay();
         FLastCh = '=';
     });
 }
@@ -807,11 +827,7 @@ std::string TQORCalcEngine::GetName(TQORResCalc ResCalc) const {
     return FStrings->GetName(FLanguage, ResCalc);
 }
 
-void TQORCalcEngine::AddHistoryText(const std::string& Text, bool IsOperator) {
-    if (IsOperator && FOperatorSameLine) {
-        FHistoryHold = Text;
-        return;
-    }
+void TQORCalcEngine::AppendHistoryLine(const std::string& Text) {
     if (FHistoryHold.empty()) {
         FHistoryStack.push_back(Text);
     } else {
@@ -821,16 +837,51 @@ void TQORCalcEngine::AddHistoryText(const std::string& Text, bool IsOperator) {
     Changed(OnHistoryChange);
 }
 
+void TQORCalcEngine::AddHistoryText(const std::string& Text, bool IsOperator) {
+    if (IsOperator && FOperatorSameLine) {
+        FHistoryHold = Text;
+        return;
+    }
+    AppendHistoryLine(Text);
+}
+
 void TQORCalcEngine::AddHistoryChar(char Ch, bool IsOperator) {
     AddHistoryText(std::string(1, Ch), IsOperator);
 }
 
+void TQORCalcEngine::AddHistoryNumber(long double Value, bool Grouped) {
+    FPendingLines.push_back({FHistoryStack.size(), Value, FDecimalPlaces, Grouped});
+    AppendHistoryLine({});
+}
+
 void TQORCalcEngine::AddHistoryValue(long double Value) {
-    AddHistoryText(FormatValue(Value), false);
+    AddHistoryNumber(Value, false);
+}
+
+void TQORCalcEngine::AddHistoryDisplay() {
+    if (FDisplayKind == TDisplayKind::Number) {
+        AddHistoryNumber(FDisplayNumber, true);
+    } else {
+        AddHistoryText(GetDisplayStr(), false);
+    }
+}
+
+void TQORCalcEngine::WritePendingLines() const {
+    for (const TPendingLine& Line : FPendingLines) {
+        const std::string Value = FormatValue(Line.Value, Line.DecimalPlaces);
+        FHistoryStack[Line.Index] += Line.Grouped ? GroupDisplay(Value) : Value;
+    }
+    FPendingLines.clear();
+}
+
+const std::vector<std::string>& TQORCalcEngine::History() const {
+    WritePendingLines();
+    return FHistoryStack;
 }
 
 void TQORCalcEngine::ClearHistory() {
     FHistoryStack.clear();
+    FPendingLines.clear();
     // A held operator belongs to the tape it was typed on.
     FHistoryHold.clear();
     FLastHistoryAccess = -1;

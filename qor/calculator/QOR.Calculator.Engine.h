@@ -83,7 +83,7 @@ public:
 
     // --- Paper tape
     int HistoryLength() const { return static_cast<int>(FHistoryStack.size()); }
-    const std::vector<std::string>& History() const { return FHistoryStack; }
+    const std::vector<std::string>& History() const;
     // A client's bookmark; the engine only resets it.
     int HistoryPosition() const { return FLastHistoryAccess; }
     void SetHistoryPosition(int Value) { FLastHistoryAccess = Value; }
@@ -237,10 +237,13 @@ private:
     const TFormatSettings& Settings() const;
     void RefreshSettings() const;
     long double ReadNumber(std::string_view Text) const;
-    std::string FormatValue(long double Value) const;
+    std::string FormatValue(long double Value) const { return FormatValue(Value, FDecimalPlaces); }
+    std::string FormatValue(long double Value, std::uint8_t DecimalPlaces) const;
     std::string GroupDisplay(std::string_view Text) const;
     void Display(std::string Text);
     void DisplayEntry();
+    // Numbers are written when the display is read, so keys nobody watches cost no formatting.
+    void DisplayNumber(long double Value);
     void DisplayTop();
     void ClearEntry();
     void ClearToggles();
@@ -276,6 +279,13 @@ private:
     long double Finish(long double Result);
     double GammaArgument(long double X) const;
 
+    // Values reach the tape as numbers and are written when the tape is read.
+    void AppendHistoryLine(const std::string& Text);
+    void AddHistoryNumber(long double Value, bool Grouped);
+    // The display text as a tape line.
+    void AddHistoryDisplay();
+    void WritePendingLines() const;
+
     void MemoryChange(int Sign, TQORResCalc Paper);
     void WriteMemoryLine();
 
@@ -297,9 +307,12 @@ private:
     TQORFloatFormatter* FFormatter = nullptr;
     std::uint8_t FDecimalPlaces = 4;
     TQORCalcEntry FValue;
+    // The display shows a text, the entry itself (so typing a long number does not copy it on every
+    // key), or a number.
+    enum class TDisplayKind { Text, Entry, Number };
+    TDisplayKind FDisplayKind = TDisplayKind::Text;
     std::string FDisplayValue;
-    // The display shows the entry itself, so typing a long number does not copy it on every key.
-    bool FDisplayIsEntry = false;
+    long double FDisplayNumber = 0;
     std::string FLastError;
     char FLastCh = ' ';
     TQORAngleMode FAngleMode = amRadians;
@@ -313,7 +326,14 @@ private:
     bool FPrefixFunctions = true;
     bool FPrecedence = true;
     bool FMemoryHistory = false;
-    std::vector<std::string> FHistoryStack;
+    struct TPendingLine {
+        std::size_t Index;
+        long double Value;
+        std::uint8_t DecimalPlaces;
+        bool Grouped;
+    };
+    mutable std::vector<std::string> FHistoryStack;
+    mutable std::vector<TPendingLine> FPendingLines;
     int FLastHistoryAccess = -1;
     std::uint8_t FMaxDisplayLength = 26;
     bool FEnableGrads = false;
