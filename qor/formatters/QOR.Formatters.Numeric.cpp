@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +20,47 @@ template <> struct ProfileOf<long double> { using Type = TExtendedProfile; };
 template <typename T> using Profile = typename ProfileOf<T>::Type;
 
 constexpr int MaxSciDigits = 18;
+
+// Scratch text: on the stack for the usual sizes, on the heap beyond.
+class TTextBuffer {
+public:
+    TTextBuffer() = default;
+    TTextBuffer(const TTextBuffer&) = delete;
+    TTextBuffer& operator=(const TTextBuffer&) = delete;
+    char* Reserve(size_t Size) {
+        if (Size <= sizeof FStack) {
+            return FStack;
+        }
+        FHeap.resize(Size);
+        return FHeap.data();
+    }
+
+private:
+    char FStack[192];
+    std::string FHeap;
+};
+
+char* Put(char* Out, std::string_view Text) {
+    std::memcpy(Out, Text.data(), Text.size());
+    return Out + Text.size();
+}
+
+// Writes the digits grouped by Separator: threes from the right, or in lakh style the last three and then
+// twos. Room needed: the digits plus one separator per two digits.
+char* PutGrouped(char* Out, std::string_view Digits, std::string_view Separator, bool Lakh) {
+    const size_t Length = Digits.size();
+    if (Length <= 3) {
+        return Put(Out, Digits);
+    }
+    const size_t Width = Lakh ? 2 : 3;
+    const size_t Head = Length - 3;
+    size_t Next = Head % Width == 0 ? Width : Head % Width;
+    Out = Put(Out, Digits.substr(0, Next));
+    for (; Next < Head; Next += Width) {
+        Out = Put(Put(Out, Separator), Digits.substr(Next, Width));
+    }
+    return Put(Put(Out, Separator), Digits.substr(Head));
+}
 
 // The text of the zero value: "0", or with trailing zeros kept "0.0000".
 std::string ZeroText(const TFormatSettings& S, int Decimals, bool Trim) {
@@ -117,49 +159,67 @@ std::string SciStr(const TFormatSettings& S, int Decimals, const TQORFloatOption
 
 // The fixed text of the magnitude, grouped or not; the scientific text when it has too many integer digits.
 template <typename T>
-std::string FixedStr(const TFormatSettings& S, int Decimals, const TQORFloatOptions& Options, T Value,
-                     bool Grouped) {
+std::string FixedStr(const TFormatSettings& S, int Decimals, const TQORFloatOptions& Options, T Value, bool Grouped) {
     try {
         Decimals = std::clamp(Decimals, 0, 255);
         const TKind Kind = KindOf(Value);
         if (Kind == TKind::Zero) {
             return Options.BlankWhenZero ? std::string() : ZeroText(S, Decimals, Options.TrimTrailingZeroes);
         }
-        std::string Text;
+        digits::TDecimal Dec;
         if (Kind == TKind::Number) {
-            const digits::TDecimal Dec = digits::Round(std::fabs(Value), Decimals, Profile<T>::Digits);
+            Dec = digits::Round(std::fabs(Value), Decimals, Profile<T>::Digits);
             if (Dec.Count > 0 && Dec.Exponent >= Profile<T>::Digits) {
                 return SciStr(S, Decimals, Options, Value);
             }
-            const int IntegerDigits = Dec.Count > 0 && Dec.Exponent >= 0 ? Dec.Exponent + 1 : 0;
-            std::string Integer;
-            if (IntegerDigits == 0) {
-                Integer = "0";
+        }
+        // The integer digits (fewer than the profile's), padded with the zeros the rounding removed.
+        char Integer[MaxSciDigits + 2];
+        size_t IntegerLength = 1;
+        Integer[0] = '0';
+        if (Dec.Count > 0 && Dec.Exponent >= 0) {
+            IntegerLength = static_cast<size_t>(Dec.Exponent) + 1;
+            for (size_t I = 0; I < IntegerLength; ++I) {
+                Integer[I] = Dec.Digit(static_cast<int>(I));
             }
-            for (int I = 0; I < IntegerDigits; ++I) {
-                Integer += Dec.Digit(I);
-            }
-            Text = Grouped ? GroupDigits(Integer, S.ThousandSeparator, Options.LakhFormatting) : Integer;
+        }
+        const std::string_view Thousands = Grouped ? std::string_view(S.ThousandSeparator) : std::string_view();
+        TTextBuffer Buffer;
+        char* const Start = Buffer.Reserve(8 + IntegerLength * (1 + Thousands.size()) + S.DecimalSeparator.size() +
+                                           static_cast<size_t>(Decimals));
+        char* Out = Start;
+        const bool IsNegative = Negative(Value);
+        if (IsNegative) {
+            *Out++ = Options.BracketsForNegative ? '(' : '-';
+        } else if (Options.ShowPlusSign && Value > 0) {
+            *Out++ = '+';
+        }
+        if (Kind != TKind::Number) {
+            Out = Put(Out, SpecialText(Kind));
+        } else {
+            const std::string_view Digits(Integer, IntegerLength);
+            Out = Grouped ? PutGrouped(Out, Digits, Thousands, Options.LakhFormatting) : Put(Out, Digits);
             if (Decimals > 0) {
-                Text += S.DecimalSeparator;
                 // Digit index of the first decimal: the exponent counts the integer digits.
                 const int First = Dec.Count > 0 ? Dec.Exponent + 1 : 0;
-                for (int I = 0; I < Decimals; ++I) {
-                    Text += Dec.Digit(First + I);
-                }
+                int Last = Decimals;
                 if (Options.TrimTrailingZeroes) {
-                    TrimZeros(Text, Text.size(), S.DecimalSeparator);
+                    while (Last > 0 && Dec.Digit(First + Last - 1) == '0') {
+                        --Last;
+                    }
+                }
+                if (Last > 0) {
+                    Out = Put(Out, S.DecimalSeparator);
+                    for (int I = 0; I < Last; ++I) {
+                        *Out++ = Dec.Digit(First + I);
+                    }
                 }
             }
-        } else {
-            Text = SpecialText(Kind);
         }
-        if (Negative(Value)) {
-            Text = Options.BracketsForNegative ? "(" + Text + ")" : "-" + Text;
-        } else if (Options.ShowPlusSign && Value > 0) {
-            Text.insert(0, 1, '+');
+        if (IsNegative && Options.BracketsForNegative) {
+            *Out++ = ')';
         }
-        return Text;
+        return std::string(Start, Out);
     } catch (...) {
         return {};
     }
@@ -182,60 +242,34 @@ std::string_view Trim(std::string_view Text) {
     return Text;
 }
 
-// Text with every occurrence of Remove taken out; small texts stay on the stack.
-class TCleanText {
-public:
-    TCleanText(std::string_view Text, std::string_view Remove) {
-        char* Out = Reserve(Text.size());
-        size_t Length = 0;
-        for (size_t I = 0; I < Text.size();) {
-            if (!Remove.empty() && Text.substr(I, Remove.size()) == Remove) {
-                I += Remove.size();
-            } else {
-                Out[Length++] = Text[I++];
-            }
-        }
-        FText = std::string_view(Out, Length);
+// Text with every occurrence of Remove taken out: the text itself when there is none, else a copy in Buffer.
+std::string_view Without(std::string_view Text, std::string_view Remove, TTextBuffer& Buffer) {
+    size_t At = Remove.empty() ? std::string_view::npos : Text.find(Remove);
+    if (At == std::string_view::npos) {
+        return Text;
     }
-    // Takes every character C out.
-    void Drop(char C) {
-        char* Out = const_cast<char*>(FText.data());
-        size_t Length = 0;
-        for (char Ch : FText) {
-            if (Ch != C) {
-                Out[Length++] = Ch;
-            }
-        }
-        FText = std::string_view(Out, Length);
+    char* const Start = Buffer.Reserve(Text.size());
+    char* Out = Start;
+    while (At != std::string_view::npos) {
+        Out = Put(Out, Text.substr(0, At));
+        Text.remove_prefix(At + Remove.size());
+        At = Text.find(Remove);
     }
-    std::string_view& Text() { return FText; }
+    Out = Put(Out, Text);
+    return {Start, static_cast<size_t>(Out - Start)};
+}
 
-private:
-    char* Reserve(size_t Size) {
-        if (Size <= sizeof FStack) {
-            return FStack;
-        }
-        FHeap.resize(Size);
-        return FHeap.data();
-    }
-
-    char FStack[64];
-    std::string FHeap;
-    std::string_view FText;
+// What the platform's conversion accepts: optional sign, digits with one optional decimal separator (at
+// least one digit), optional exponent with its digits; blanks around are trimmed before.
+struct TNumberScan {
+    bool Plus = false;       // a leading "+", which std::from_chars does not take
+    long long Magnitude = 0; // decimal order, to tell an underflow from an overflow
 };
 
-// The platform's conversion: blanks, optional sign, digits with one optional decimal separator, optional
-// exponent, blanks. Writes the text the standard conversion reads into Out; false for anything else.
-// Magnitude is the decimal order of the number, for telling an underflow from an overflow.
-bool NormalizeNumber(std::string_view Text, std::string_view Separator, std::string& Out,
-                     long long& Magnitude) {
-    Text = Trim(Text);
-    Out.clear();
+bool ScanNumber(std::string_view Text, std::string_view Separator, TNumberScan& Scan) {
     size_t I = 0;
     if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) {
-        if (Text[I] == '-') {
-            Out += '-';
-        }
+        Scan.Plus = Text[I] == '+';
         ++I;
     }
     bool Point = false;
@@ -250,11 +284,9 @@ bool NormalizeNumber(std::string_view Text, std::string_view Separator, std::str
             }
             ++Digits;
             IntegerDigits += Point ? 0 : 1;
-            Out += C;
             ++I;
         } else if (!Point && !Separator.empty() && Text.substr(I, Separator.size()) == Separator) {
             Point = true;
-            Out += '.';
             I += Separator.size();
         } else {
             break;
@@ -265,49 +297,63 @@ bool NormalizeNumber(std::string_view Text, std::string_view Separator, std::str
     }
     long long Exponent = 0;
     if (I < Text.size() && (Text[I] == 'e' || Text[I] == 'E')) {
-        Out += 'e';
         ++I;
-        bool ExpNegative = false;
+        const bool ExpNegative = I < Text.size() && Text[I] == '-';
         if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) {
-            ExpNegative = Text[I] == '-';
-            Out += Text[I];
             ++I;
         }
-        int ExpDigits = 0;
+        const size_t ExpStart = I;
         while (I < Text.size() && Text[I] >= '0' && Text[I] <= '9') {
             // Saturates: an exponent this large is out of range either way.
             Exponent = std::min(Exponent * 10 + (Text[I] - '0'), 1'000'000'000LL);
-            Out += Text[I];
             ++I;
-            ++ExpDigits;
         }
-        if (ExpDigits == 0) {
+        if (I == ExpStart) {
             return false;
         }
         Exponent = ExpNegative ? -Exponent : Exponent;
     }
-    if (I != Text.size()) {
-        return false;
+    Scan.Magnitude = FirstNonZero < 0 ? 0 : IntegerDigits - FirstNonZero + Exponent;
+    return I == Text.size();
+}
+
+// The scanned number as std::from_chars reads it: "." for the separator and no "+".
+std::string_view StandardNumber(std::string_view Text, std::string_view Separator, const TNumberScan& Scan,
+                                TTextBuffer& Buffer) {
+    if (Scan.Plus) {
+        Text.remove_prefix(1);
     }
-    Magnitude = FirstNonZero < 0 ? 0 : IntegerDigits - FirstNonZero + Exponent;
-    return true;
+    if (Separator == ".") {
+        return Text;
+    }
+    char* const Start = Buffer.Reserve(Text.size());
+    char* Out = Start;
+    const size_t At = Separator.empty() ? std::string_view::npos : Text.find(Separator);
+    if (At == std::string_view::npos) {
+        Out = Put(Out, Text);
+    } else {
+        Out = Put(Out, Text.substr(0, At));
+        *Out++ = '.';
+        Out = Put(Out, Text.substr(At + Separator.size()));
+    }
+    return {Start, static_cast<size_t>(Out - Start)};
 }
 
 template <typename T> bool StrToFloat(const TFormatSettings& S, std::string_view Source, T& Value) {
     Value = 0;
     try {
-        TCleanText Clean(Source, "%");
-        TCleanText Text(Clean.Text(), S.ThousandSeparator);
-        std::string_view& V = Text.Text();
-        V = Trim(V);
+        TTextBuffer NoPercent;
+        TTextBuffer NoGrouping;
+        TTextBuffer NoOpen;
+        TTextBuffer NoClose;
+        TTextBuffer Standard;
+        std::string_view V = Trim(Without(Without(Source, "%", NoPercent), S.ThousandSeparator, NoGrouping));
         if (V.empty()) {
             return false;
         }
-        const size_t Before = V.size();
-        Text.Drop('(');
-        Text.Drop(')');
-        bool IsNegative = V.size() != Before;
-        V = Trim(V);
+        const std::string_view Unbracketed = Without(Without(V, "(", NoOpen), ")", NoClose);
+        bool IsNegative = Unbracketed.size() != V.size();
+        V = Trim(Unbracketed);
         while (!V.empty() && V.front() == '-') {
             V.remove_prefix(1);
             IsNegative = true;
@@ -331,19 +377,17 @@ template <typename T> bool StrToFloat(const TFormatSettings& S, std::string_view
                 V = Trim(V);
             }
         }
-        if (V.empty()) {
+        TNumberScan Scan;
+        V = Trim(V);
+        if (V.empty() || !ScanNumber(V, Dec, Scan)) {
             return false;
         }
-        std::string Number;
-        long long Magnitude = 0;
-        if (!NormalizeNumber(V, Dec, Number, Magnitude)) {
-            return false;
-        }
+        const std::string_view Number = StandardNumber(V, Dec, Scan, Standard);
         T Result = 0;
         const auto Read = std::from_chars(Number.data(), Number.data() + Number.size(), Result);
         if (Read.ec == std::errc::result_out_of_range) {
             // Too small to hold is zero; too large is not a number the profile can show.
-            if (Magnitude > 0) {
+            if (Scan.Magnitude > 0) {
                 return false;
             }
             Result = 0;
@@ -386,30 +430,9 @@ std::string FloatToSciStr(const TFormatSettings& Settings, int DecimalPlaces, co
 }
 
 std::string GroupDigits(std::string_view Digits, std::string_view Separator, bool Lakh) {
-    const size_t Length = Digits.size();
-    if (Length <= 3) {
-        return std::string(Digits);
-    }
-    std::string Result;
-    Result.reserve(Length + (Length / 2) * Separator.size());
-    // Size of the leading group: the digits before the last three, split in twos (lakh) or threes.
-    const size_t Width = Lakh ? 2 : 3;
-    const size_t Head = Length - 3;
-    size_t First = Head % Width;
-    if (First == 0) {
-        First = Width;
-    }
-    size_t I = 0;
-    Result.append(Digits.substr(0, First));
-    I = First;
-    while (I < Head) {
-        Result.append(Separator);
-        Result.append(Digits.substr(I, Width));
-        I += Width;
-    }
-    Result.append(Separator);
-    Result.append(Digits.substr(Head));
-    return Result;
+    TTextBuffer Buffer;
+    char* const Start = Buffer.Reserve(Digits.size() * (1 + Separator.size()) + 1);
+    return std::string(Start, PutGrouped(Start, Digits, Separator, Lakh));
 }
 
 bool TolerantStrToFloat(const TFormatSettings& Settings, std::string_view Text, double& Value) {
@@ -455,8 +478,8 @@ std::string IntToGroupedStr(const TFormatSettings& Settings, const TQORIntegerOp
 bool TolerantStrToInt(const TFormatSettings& Settings, std::string_view Source, int& Value) {
     Value = 0;
     try {
-        TCleanText Clean(Source, Settings.ThousandSeparator);
-        const std::string_view Text = Trim(Clean.Text());
+        TTextBuffer NoGrouping;
+        const std::string_view Text = Trim(Without(Source, Settings.ThousandSeparator, NoGrouping));
         if (Text.empty()) {
             return false;
         }
@@ -621,14 +644,14 @@ TQORIntegerOptions TQORIntegerFormatter::IntegerOptions() const {
 }
 
 std::string TQORIntegerFormatter::IntToStr(int Value) const {
-    std::optional<TFormatSettings> Scratch;
+    std::unique_ptr<TFormatSettings> Scratch;
     const TFormatSettings& S = Settings(Scratch);
     return ShowThousands() ? IntToGroupedStr(S, IntegerOptions(), Value)
                            : IntToPlainStr(S, IntegerOptions(), Value);
 }
 
 int TQORIntegerFormatter::StrToInt(std::string_view ValueStr) const {
-    std::optional<TFormatSettings> Scratch;
+    std::unique_ptr<TFormatSettings> Scratch;
     int Value = 0;
     TolerantStrToInt(Settings(Scratch), ValueStr, Value);
     return Value;
@@ -696,21 +719,23 @@ TQORFloatOptions TQORFloatFormatter::FloatOptions() const {
 }
 
 template <typename T> std::string TQORFloatFormatter::FloatToStr(T Value, int Decimals, bool SciOnly) const {
-    std::optional<TFormatSettings> Scratch;
+    std::unique_ptr<TFormatSettings> Scratch;
     const TFormatSettings& S = Settings(Scratch);
     TQORFloatOptions Options = FloatOptions();
-    const T Magnitude = std::fabs(Value);
-    const bool OutOfRange =
-        FloatGreater(static_cast<T>(SciMax()), Magnitude) || FloatLess(static_cast<T>(SciMin()), Magnitude);
-    const bool NonZero = Magnitude >= static_cast<T>(Profile<T>::ZeroThreshold);
+    // Scientific outside the range, never for a zero.
+    const auto Scientific = [&] {
+        const T Magnitude = std::fabs(Value);
+        return Magnitude >= static_cast<T>(Profile<T>::ZeroThreshold) &&
+               (FloatGreater(static_cast<T>(SciMax()), Magnitude) || FloatLess(static_cast<T>(SciMin()), Magnitude));
+    };
     if (SciOnly) {
-        if (SciRange() && (!NonZero || !OutOfRange)) {
+        if (SciRange() && !Scientific()) {
             Options.BracketsForNegative = false;
             return FloatToPlainStr(S, Decimals, Options, Value);
         }
         return FloatToSciStr(S, Decimals, Options, Value);
     }
-    if (SciRange() && NonZero && OutOfRange) {
+    if (SciRange() && Scientific()) {
         return FloatToSciStr(S, Decimals, Options, Value);
     }
     return ShowThousands() ? FloatToGroupedStr(S, Decimals, Options, Value)
@@ -737,21 +762,21 @@ std::string TQORFloatFormatter::ExtendedToSciStr(long double Value, std::uint8_t
 }
 
 double TQORFloatFormatter::StrToDouble(std::string_view ValueStr) const {
-    std::optional<TFormatSettings> Scratch;
+    std::unique_ptr<TFormatSettings> Scratch;
     double Value = 0;
     TolerantStrToFloat(Settings(Scratch), ValueStr, Value);
     return Value;
 }
 
 long double TQORFloatFormatter::StrToExtended(std::string_view ValueStr) const {
-    std::optional<TFormatSettings> Scratch;
+    std::unique_ptr<TFormatSettings> Scratch;
     long double Value = 0;
     TolerantStrToFloat(Settings(Scratch), ValueStr, Value);
     return Value;
 }
 
 std::vector<std::string> TQORFloatFormatter::Parts(double Value, std::span<const double> Factors) const {
-    std::optional<TFormatSettings> Scratch;
+    std::unique_ptr<TFormatSettings> Scratch;
     return FloatToStrings(Settings(Scratch),
                           {.LeadingZeroes = LeadingZeroes(),
                            .TrimTrailingZeroes = TrimTrailingZeroes(),

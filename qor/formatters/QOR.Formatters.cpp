@@ -390,16 +390,17 @@ void TQORBaseDataFormatter::SetBlankWhenZero(bool Value) {
 }
 
 void TQORBaseDataFormatter::EffectiveSettings(TFormatSettings& Settings) const {
-    std::optional<TFormatSettings> Scratch;
+    std::unique_ptr<TFormatSettings> Scratch;
     Settings = this->Settings(Scratch);
 }
 
-const TFormatSettings& TQORBaseDataFormatter::Settings(std::optional<TFormatSettings>& Scratch) const {
+const TFormatSettings& TQORBaseDataFormatter::Settings(std::unique_ptr<TFormatSettings>& Scratch) const {
     if (!OnCustomFormatting) {
         return FSettings->FormatSettings();
     }
     // The handler is told which formatter asks; it may not change the formatter.
-    OnCustomFormatting(const_cast<TQORBaseDataFormatter*>(this), Scratch.emplace());
+    Scratch = std::make_unique<TFormatSettings>();
+    OnCustomFormatting(const_cast<TQORBaseDataFormatter*>(this), *Scratch);
     return *Scratch;
 }
 

@@ -158,7 +158,7 @@ public:
 
 protected:
     // The effective record, without a copy when no handler is set; a handler fills a fresh Scratch.
-    const TFormatSettings& Settings(std::optional<TFormatSettings>& Scratch) const;
+    const TFormatSettings& Settings(std::unique_ptr<TFormatSettings>& Scratch) const;
     // Stores a different value and sends one change notice.
     template <typename T> void SetOption(T& Field, T Value) {
         if (Field != Value) {
