@@ -76,7 +76,8 @@ void TQORUnitConversion::SetFormatter(TQORFormatter* Value) {
     if (FFormatterLink != nullptr) {
         FFormatterLink->RegisterForNotification(this);
     }
-    TQORFloatFormatter* Float = FFormatter != nullptr ? FFormatter->FloatSettings()->FloatFormatter() : nullptr;
+    TQORFloatFormatter* Float =
+        FFormatter != nullptr ? FFormatter->FloatSettings()->FloatFormatter() : nullptr;
     for (auto& Conversion : FConverters) {
         if (Conversion) {
             Conversion->SetFormatter(Float);
@@ -143,9 +144,7 @@ double TQORUnitConversion::DoConversion(int Measurement, int FromIndex, int ToIn
     if (FromIndex == ToIndex) {
         return FromValue;
     }
-    const TQORBaseConversion& Conversion = *FConverters[static_cast<size_t>(Measurement)];
-    return Conversion.ConvertUnits(FromValue, Conversion.SimpleUnitFor(FromIndex),
-                                   Conversion.SimpleUnitFor(ToIndex));
+    return FConverters[static_cast<size_t>(Measurement)]->ConvertUnits(FromValue, FromIndex, ToIndex);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -255,11 +255,9 @@ double TQORBaseConversion::GetUnitValue(int Unit) const {
 
 double TQORBaseConversion::ConvertUnits(double Value, int InUnit, int OutUnit) const {
     // The held value is rounded to double in between, exactly as a Set followed by a Get would do.
-    double Held = Value;
-    if (const TQORUnitRow* In = Row(InUnit)) {
-        Held = CheckFloat(static_cast<double>(ToBase(*In, Value)));
-    }
-    const TQORUnitRow* Out = Row(OutUnit);
+    const TQORUnitRow* In = Row(SimpleUnitFor(InUnit));
+    const TQORUnitRow* Out = Row(SimpleUnitFor(OutUnit));
+    const double Held = In != nullptr ? CheckFloat(static_cast<double>(ToBase(*In, Value))) : Value;
     return Out != nullptr ? CheckFloat(static_cast<double>(FromBase(*Out, Held))) : Held;
 }
 
@@ -420,8 +418,16 @@ TQORCompositeParts TQORBaseConversion::ParseComposite(int Composite, std::string
     const size_t Count = static_cast<size_t>(QORCompositePartCount(*Unit));
     std::string Text = Trimmed(StripThousands(S, FormatSettings().ThousandSeparator));
     ReplaceAllNoCase(Text, "  ", "");
+    const auto ReplaceWords = [&Text, Unit] {
+        for (const TQORMarkerWord& Word : Unit->Words) {
+            ReplaceAllNoCase(Text, Word.Text, Unit->Markers[static_cast<size_t>(Word.Part)]);
+        }
+    };
     // Names, then abbreviations: each with a leading space first, so "5 ft" and "5ft" read alike.
     for (auto Kind : {&TQORBaseConversion::UnitName, &TQORBaseConversion::UnitAbbrev}) {
+        if (Kind == &TQORBaseConversion::UnitAbbrev && Unit->WordsBeforeAbbrevs) {
+            ReplaceWords();
+        }
         for (std::string_view Space : {" ", ""}) {
             for (size_t Step = 0; Step < Count; ++Step) {
                 const size_t I = Unit->NamesLastFirst ? Count - 1 - Step : Step;
@@ -432,8 +438,8 @@ TQORCompositeParts TQORBaseConversion::ParseComposite(int Composite, std::string
             }
         }
     }
-    for (const TQORMarkerWord& Word : Unit->Words) {
-        ReplaceAllNoCase(Text, Word.Text, Unit->Markers[static_cast<size_t>(Word.Part)]);
+    if (!Unit->WordsBeforeAbbrevs) {
+        ReplaceWords();
     }
     std::array<int, QORMaxCompositeParts> Positions{};
     std::array<double, QORMaxCompositeParts - 1> Ratios{};

@@ -94,6 +94,9 @@ struct TQORCompositeRow {
     std::array<std::string_view, QORMaxCompositeParts> Markers{}; // what stands for each part when parsing
     bool NamesLastFirst = false;             // parsing replaces the smallest part's names first
     std::span<const TQORMarkerWord> Words{}; // replaced, in order, after the names
+    // The words go before the abbreviations: where these are letters of the words ("s" of "mins"), the
+    // abbreviations would break the words up first.
+    bool WordsBeforeAbbrevs = false;
 };
 
 // Everything the mechanism knows of one measurement.
@@ -172,8 +175,8 @@ public:
     // The value in a simple unit; numbers beyond the simple units store nothing and read the held value.
     void SetUnitValue(double Value, int Unit);
     double GetUnitValue(int Unit) const;
-    // Converts between two simple units without touching the held value. Unit numbers beyond the simple
-    // units stand for the held unit.
+    // Converts between two units without touching the held value or sending notices. A composite unit
+    // stands for its first part, a number beyond the units for the held unit.
     double ConvertUnits(double Value, int InUnit, int OutUnit) const;
     // The simple unit the converter uses for a unit number: the first part of a composite, else the held
     // unit for numbers beyond the units.
