@@ -87,7 +87,7 @@ constexpr TQORUnitRow TimeRows[] = {
 static_assert(QORUnitsDense(TimeRows));
 
 // Fixed words, then single letters, each standing for one unit, in the order they are replaced in a
-// composite entry (after the names and abbreviations). A composite takes those of its own parts. Letters
+// composite entry (after the names, before the abbreviations). A composite takes those of its own parts. Letters
 // of different units never meet in one replacement (the markers hold no letters), so this one order also
 // serves hours and minutes, whose letters read minutes first.
 struct TTimeWord {
@@ -123,6 +123,9 @@ constexpr TWordList WordsFor(const TQORCompositeRow& Composite) {
 
 constexpr TQORCompositeRow WithWords(TQORCompositeRow Composite, const TWordList& List) {
     Composite.Words = std::span<const TQORMarkerWord>(List.Words.data(), List.Count);
+    // The abbreviations are letters of the words ("s" of "mins"): after them, "2 mins 30 secs" would read
+    // as 2 minutes and no seconds.
+    Composite.WordsBeforeAbbrevs = true;
     return Composite;
 }
 
