@@ -1,0 +1,46 @@
+// The command line: the command, its operands and the options, read without touching anything else.
+#pragma once
+
+#include "QOR.Calculator.Engine.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ridezuri {
+
+enum TCommand : int { ecNone, ecConvert, ecBatch, ecMeasurements, ecUnits, ecSearch, ecEval };
+
+// The factory defaults of the application's number display.
+struct TFormatOptions {
+    int Decimals = 4;
+    bool Trim = false;
+    bool Thousands = true;
+    bool Lakh = false;
+    bool Sci = true;
+    std::optional<double> SciMin;
+    std::optional<double> SciMax;
+};
+
+struct TCliOptions {
+    TCommand Command = ecNone;
+    std::vector<std::string> Operands;
+    bool Help = false;
+    bool Version = false;
+    TFormatOptions Format;
+    bool US = false;
+    bool Json = false;
+    bool Terse = false;
+    bool Abbrev = false;
+    bool All = false;
+    std::string Measurement;
+    std::optional<qor::TQORAngleMode> AngleMode;
+    // Empty: the user's locale from the environment.
+    std::string Locale;
+};
+
+// Options may stand anywhere after the program name; "--" ends them. An operand that starts with "-"
+// followed by a digit or a decimal point is a negative number, not an option. Raises TCliError (usage).
+TCliOptions ParseArguments(const std::vector<std::string>& Arguments);
+
+} // namespace ridezuri

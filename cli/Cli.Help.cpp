@@ -1,0 +1,137 @@
+#include "Cli.Help.h"
+
+namespace ridezuri {
+
+namespace {
+
+constexpr std::string_view ProgramHelp = R"(Usage: ridezuri COMMAND [OPTIONS] [ARGUMENTS]
+
+Converts values between 1000 units of 38 measurements, evaluates expressions, and writes numbers the way
+the Ridezuri Ror application does.
+
+Commands:
+  convert VALUE FROM TO   convert one value ("convert -" reads conversions from standard input)
+  batch                   convert one VALUE<TAB>FROM<TAB>TO per line of standard input
+  measurements            list the measurements
+  units MEASUREMENT       list the units of a measurement
+  search TEXT             find units whose name or abbreviation contains TEXT
+  eval EXPRESSION         evaluate an expression with the calculator
+  help [COMMAND]          show this help, or a command's
+
+Number display (the application's factory defaults):
+  --decimals N      decimal places, 0 to 15 (default 4)
+  --trim            remove trailing zeroes
+  --no-thousands    no digit grouping
+  --lakh            Indian digit grouping (12,34,567.0000)
+  --sci-min X       show magnitudes below X in scientific notation (default 1e-7)
+  --sci-max X       show magnitudes above X in scientific notation (default 1e9)
+  --no-sci          fixed notation whatever the magnitude
+  --locale NAME     decimal and grouping marks of locale NAME ("C": 1,234.5); by default those of
+                    your locale (LC_ALL, LC_NUMERIC, LANG), as for any program; values are read with
+                    the same marks
+  --us              English (US) unit and measurement names (Meters, Liters)
+
+Other options:
+  --json            JSON output, one object per line
+  --help, -h        help (also after a command: ridezuri convert --help)
+  --version         version
+
+Exit status: 0 success; 1 a conversion or evaluation failed (in batch mode: any line failed);
+2 wrong usage, or a unit or measurement that is unknown or ambiguous.
+)";
+
+constexpr std::string_view ConvertHelp = R"(Usage: ridezuri convert [OPTIONS] VALUE FROM TO
+       ridezuri convert [OPTIONS] -
+
+Converts VALUE from unit FROM to unit TO and prints the conversion line as the application's log writes
+it, for example "5.0000 Miles = 8.0467 Kilometres".
+
+VALUE is a number or an expression (2*3, 1.5e3+1, sqrt(2)), or a composite text when FROM is a composite
+unit ("5 ft 3 in", "10° 20' 30\"", "1 d 2 h 3 m 4 s"). A composite TO unit is written as the application
+writes it. Quote values and unit names that contain blanks, or give them as separate words when only one
+reading names two units (convert 5 nautical miles km).
+
+A unit is named by its English name (International or US spelling) or its abbreviation, case ignored; an
+exact name wins, otherwise a unique part of a name. When a name fits several measurements, the one that
+holds both units is chosen; ambiguity is an error that lists the candidates.
+
+"convert -" reads one conversion per line of standard input, like the batch command.
+
+Options:
+  --terse           print only the result
+  --abbrev          abbreviations instead of names in the conversion line
+  -m MEASUREMENT    look for units in this measurement only
+  --degrees, --radians, --grads
+                    angle mode of functions in VALUE (default radians)
+  --json            one object: input, measurement, value, units, result and its text, or the error
+  and the number display options of ridezuri --help.
+
+Exit status: 0 success; 1 the value or the conversion failed (for example "Division by Zero");
+2 wrong usage, or an unknown or ambiguous unit.
+)";
+
+constexpr std::string_view BatchHelp = R"(Usage: ridezuri batch [OPTIONS] < FILE
+       ridezuri convert [OPTIONS] - < FILE
+
+Reads one conversion per line of standard input: VALUE<TAB>FROM<TAB>TO, or VALUE FROM TO separated by
+blanks when only one reading names two units. Writes one line per input line as it goes: the conversion
+line (or the result with --terse, or a JSON object with --json). A line that fails is reported on
+standard error with its line number ("ridezuri: line 3: Division by Zero"), leaves an empty output line
+(no object with --json: the error object instead), and the rest goes on. Empty lines stay empty.
+
+Options: as for convert (--terse, --abbrev, -m, --json, angle modes and the number display options).
+
+Exit status: 0 every line converted; 1 any line failed; 2 wrong usage.
+)";
+
+constexpr std::string_view MeasurementsHelp = R"(Usage: ridezuri measurements [--us] [--json]
+
+Lists the 38 measurements with their numbers. A measurement may be named by its number, its name or a
+unique part of its name wherever one is asked for.
+)";
+
+constexpr std::string_view UnitsHelp = R"(Usage: ridezuri units [--all] [--us] [--json] MEASUREMENT
+
+Lists the units of a measurement: unit number, name and abbreviation. --all lists hidden units too.
+)";
+
+constexpr std::string_view SearchHelp = R"(Usage: ridezuri search [-m MEASUREMENT] [--us] [--json] TEXT
+
+Lists the units of every measurement whose name (International or US spelling) or abbreviation contains
+TEXT, case ignored, each with its measurement.
+)";
+
+constexpr std::string_view EvalHelp =
+    R"(Usage: ridezuri eval [--degrees | --radians | --grads] [OPTIONS] EXPRESSION
+
+Evaluates EXPRESSION with the calculator's expression evaluator (operators + - * x / ^ %, brackets, pi, e,
+sin cos tan and their inverse and hyperbolic forms, log ln lg2 sqrt abs floor ceil sign gamma...) and
+prints the value with the number display options, or the calculator's error message on standard error.
+Angles are in radians unless --degrees or --grads is given.
+
+Exit status: 0 success; 1 the evaluation failed; 2 wrong usage.
+)";
+
+} // namespace
+
+std::string_view HelpText(TCommand Command) {
+    switch (Command) {
+    case ecConvert:
+        return ConvertHelp;
+    case ecBatch:
+        return BatchHelp;
+    case ecMeasurements:
+        return MeasurementsHelp;
+    case ecUnits:
+        return UnitsHelp;
+    case ecSearch:
+        return SearchHelp;
+    case ecEval:
+        return EvalHelp;
+    case ecNone:
+        break;
+    }
+    return ProgramHelp;
+}
+
+} // namespace ridezuri

@@ -1,0 +1,158 @@
+#include "Cli.Json.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace ridezuri {
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at Text[0], or 0 when it is not one (overlong forms,
+// surrogates and values above U+10FFFF included).
+std::size_t Utf8SequenceLength(std::string_view Text) {
+    const auto Byte = [&](std::size_t I) { return static_cast<unsigned char>(Text[I]); };
+    const unsigned char Lead = Byte(0);
+    std::size_t Length = 0;
+    std::uint32_t Code = 0;
+    if (Lead >= 0xC2 && Lead <= 0xDF) {
+        Length = 2;
+        Code = Lead & 0x1Fu;
+    } else if (Lead >= 0xE0 && Lead <= 0xEF) {
+        Length = 3;
+        Code = Lead & 0x0Fu;
+    } else if (Lead >= 0xF0 && Lead <= 0xF4) {
+        Length = 4;
+        Code = Lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (Text.size() < Length) {
+        return 0;
+    }
+    for (std::size_t I = 1; I < Length; ++I) {
+        if ((Byte(I) & 0xC0u) != 0x80u) {
+            return 0;
+        }
+        Code = (Code << 6) | (Byte(I) & 0x3Fu);
+    }
+    const bool Overlong = (Length == 3 && Code < 0x800) || (Length == 4 && Code < 0x10000);
+    const bool Surrogate = Code >= 0xD800 && Code <= 0xDFFF;
+    return Overlong || Surrogate || Code > 0x10FFFF ? 0 : Length;
+}
+
+} // namespace
+
+void AppendJsonString(std::string& Out, std::string_view Text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    Out += '"';
+    std::size_t I = 0;
+    while (I < Text.size()) {
+        const auto Ch = static_cast<unsigned char>(Text[I]);
+        if (Ch >= 0x80) {
+            const std::size_t Length = Utf8SequenceLength(Text.substr(I));
+            if (Length == 0) {
+                Out += "\\ufffd";
+                ++I;
+            } else {
+                Out.append(Text.substr(I, Length));
+                I += Length;
+            }
+            continue;
+        }
+        switch (Ch) {
+        case '"':
+            Out += "\\\"";
+            break;
+        case '\\':
+            Out += "\\\\";
+            break;
+        case '\b':
+            Out += "\\b";
+            break;
+        case '\f':
+            Out += "\\f";
+            break;
+        case '\n':
+            Out += "\\n";
+            break;
+        case '\r':
+            Out += "\\r";
+            break;
+        case '\t':
+            Out += "\\t";
+            break;
+        default:
+            if (Ch < 0x20) {
+                Out += "\\u00";
+                Out += Hex[Ch >> 4];
+                Out += Hex[Ch & 0x0F];
+            } else {
+                Out += static_cast<char>(Ch);
+            }
+            break;
+        }
+        ++I;
+    }
+    Out += '"';
+}
+
+void TJsonWriter::Separate() {
+    if (FAfterKey) {
+        FAfterKey = false;
+        return;
+    }
+    if (!FHasItems.empty()) {
+        if (FHasItems.back()) {
+            FOut += ',';
+        }
+        FHasItems.back() = true;
+    }
+}
+
+void TJsonWriter::Open(char Bracket) {
+    Separate();
+    FOut += Bracket;
+    FHasItems.push_back(false);
+}
+
+void TJsonWriter::Close(char Bracket) {
+    FHasItems.pop_back();
+    FOut += Bracket;
+}
+
+void TJsonWriter::Key(std::string_view Name) {
+    Separate();
+    AppendJsonString(FOut, Name);
+    FOut += ':';
+    FAfterKey = true;
+}
+
+void TJsonWriter::String(std::string_view Value) {
+    Separate();
+    AppendJsonString(FOut, Value);
+}
+
+void TJsonWriter::Number(double Value) {
+    Separate();
+    if (!std::isfinite(Value)) {
+        FOut += "null";
+        return;
+    }
+    std::array<char, 32> Buffer{};
+    const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value);
+    FOut.append(Buffer.data(), Result.ptr);
+}
+
+void TJsonWriter::Integer(long long Value) {
+    Separate();
+    FOut += std::to_string(Value);
+}
+
+void TJsonWriter::Bool(bool Value) {
+    Separate();
+    FOut += Value ? "true" : "false";
+}
+
+} // namespace ridezuri

@@ -1,0 +1,24 @@
+// ridezuri: the command-line companion of the unit converter.
+#include "Cli.Commands.h"
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    // Batch input and output go through the streams' own buffers, not through C stdio character by character.
+    std::ios::sync_with_stdio(false);
+    try {
+        const std::vector<std::string> Arguments(argv + 1, argv + argc);
+        return ridezuri::RunCommand(ridezuri::ParseArguments(Arguments), std::cin, std::cout, std::cerr);
+    } catch (const ridezuri::TCliError& Error) {
+        std::cout.flush();
+        std::cerr << "ridezuri: " << Error.what() << '\n';
+        return Error.Status();
+    } catch (const std::exception& Error) {
+        std::cout.flush();
+        std::cerr << "ridezuri: " << Error.what() << '\n';
+        return ridezuri::esFailed;
+    }
+}

@@ -1,0 +1,66 @@
+#include "Cli.Output.h"
+
+#include "Cli.Json.h"
+
+namespace ridezuri {
+
+void TOutput::Flush() {
+    if (!FBuffer.empty()) {
+        FStream.write(FBuffer.data(), static_cast<std::streamsize>(FBuffer.size()));
+        FBuffer.clear();
+    }
+    FStream.flush();
+}
+
+void AppendConversionLine(std::string& Out, const TSession& Session, const TConversion& Conversion) {
+    if (Session.Options().Terse) {
+        Out += Conversion.ResultText;
+        return;
+    }
+    const bool Abbrev = Session.Options().Abbrev;
+    Out.append(Conversion.ValueText).append(1, ' ').append(Session.UnitText(Conversion.Units.From, Abbrev));
+    Out.append(" = ").append(Conversion.ResultText).append(1, ' ');
+    Out.append(Session.UnitText(Conversion.Units.To, Abbrev));
+}
+
+namespace {
+
+void AppendUnit(TJsonWriter& Json, const TSession& Session, std::string_view Key, TUnitRef Unit) {
+    Json.Key(Key);
+    Json.BeginObject();
+    Json.Field("name", Session.UnitText(Unit, false));
+    Json.Field("abbrev", Session.UnitText(Unit, true));
+    Json.IntegerField("unit", Unit.Unit);
+    Json.EndObject();
+}
+
+} // namespace
+
+void AppendConversionJson(std::string& Out, const TSession& Session, const TRequest& Request, long Line,
+                          const TConversion* Conversion, std::string_view Error) {
+    TJsonWriter Json(Out);
+    Json.BeginObject();
+    if (Line > 0) {
+        Json.IntegerField("line", Line);
+    }
+    Json.Key("input");
+    Json.BeginObject();
+    Json.Field("value", Request.Value);
+    Json.Field("from", Request.From);
+    Json.Field("to", Request.To);
+    Json.EndObject();
+    if (Conversion == nullptr) {
+        Json.Field("error", Error);
+    } else {
+        Json.Field("measurement", Session.Converter().GetMeasurementName(Conversion->Units.From.Measurement));
+        Json.NumberField("value", Conversion->Value);
+        Json.Field("valueText", Conversion->ValueText);
+        AppendUnit(Json, Session, "from", Conversion->Units.From);
+        AppendUnit(Json, Session, "to", Conversion->Units.To);
+        Json.NumberField("result", Conversion->Result);
+        Json.Field("text", Conversion->ResultText);
+    }
+    Json.EndObject();
+}
+
+} // namespace ridezuri

@@ -1,0 +1,199 @@
+#include "Cli.Session.h"
+
+#include "Cli.Errors.h"
+
+#include "QOR.Formatters.Numeric.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace ridezuri {
+
+using namespace qor;
+
+namespace {
+
+std::string_view Trimmed(std::string_view Text) {
+    const std::size_t First = Text.find_first_not_of(" \t\r\n");
+    if (First == std::string_view::npos) {
+        return {};
+    }
+    return Text.substr(First, Text.find_last_not_of(" \t\r\n") - First + 1);
+}
+
+// A result the application would show as an error never reaches the output as a number.
+double Checked(long double Value) {
+    if (std::isnan(Value)) {
+        Failure(SInvalidOp);
+    }
+    if (std::fabs(Value) > DBL_MAX) {
+        Failure(SOverflow);
+    }
+    return static_cast<double>(Value);
+}
+
+// Digits with at most one decimal separator, after an optional minus sign. The evaluator reads such a text
+// with the same number reader this program calls directly, so it gives the same value; batch input is
+// mostly made of them.
+bool PlainNumber(std::string_view Text, std::string_view Separator) {
+    std::size_t I = !Text.empty() && Text[0] == '-' ? 1 : 0;
+    bool Digits = false;
+    bool SeparatorSeen = false;
+    while (I < Text.size()) {
+        if (Text[I] >= '0' && Text[I] <= '9') {
+            Digits = true;
+            ++I;
+        } else if (!SeparatorSeen && !Separator.empty() && Text.substr(I, Separator.size()) == Separator) {
+            SeparatorSeen = true;
+            I += Separator.size();
+        } else {
+            return false;
+        }
+    }
+    return Digits;
+}
+
+} // namespace
+
+TSession::TSession(const TCliOptions& Options)
+    : FOptions(Options), FFormatter(std::make_unique<TQORFormatter>()),
+      FConverter(std::make_unique<TQORUnitConversion>()), FEngine(std::make_unique<TQORCalcEngine>()) {
+    const TFormatOptions& Format = Options.Format;
+    if (!Options.Locale.empty()) {
+        FFormatter->FormatSettings()->SetLocaleName(Options.Locale);
+        if (FFormatter->FormatSettings()->LocaleName() != Options.Locale) {
+            UsageError("unknown locale \"" + Options.Locale + "\"");
+        }
+    }
+    TQORFloatSection& Float = *FFormatter->FloatSettings();
+    Float.SetShowThousands(Format.Thousands);
+    // Indian grouping is a kind of grouping: it switches grouping on whatever came before.
+    Float.SetLakhFormatting(Format.Lakh);
+    Float.SetSciRange(Format.Sci);
+    Float.SetDecimalPlaces(static_cast<std::uint8_t>(Format.Decimals));
+    Float.SetTrimTrailingZeroes(Format.Trim);
+    if (Format.SciMin) {
+        Float.SetSciMin(*Format.SciMin);
+    }
+    if (Format.SciMax) {
+        Float.SetSciMax(*Format.SciMax);
+    }
+    // The record stays as it is for the whole run: the float formatter keeps a copy of its own rather
+    // than asking the component for a fresh one for every number it writes.
+    FRecord = FFormatter->FormatSettingsRecord();
+    Float.SetCustomSettings(FRecord);
+    Float.SetOnCustomFormatting(nullptr);
+
+    const TQORLanguage Language = Options.US ? elEnglishUS : elEnglishInt;
+    FConverter->SetFormatter(FFormatter.get());
+    FConverter->SetLanguage(Language);
+
+    FEngine->SetLanguage(Language);
+    FEngine->SetFormatter(Float.FloatFormatter());
+    FEngine->SetDecimalPlaces(Float.DecimalPlaces());
+    if (Options.AngleMode) {
+        FEngine->SetGradMode(*Options.AngleMode == amGradiants);
+        FEngine->SetAngleMode(*Options.AngleMode);
+    }
+}
+
+TSession::~TSession() = default;
+
+TUnitIndex& TSession::Units() {
+    if (!FUnits) {
+        FUnits = std::make_unique<TUnitIndex>(*FConverter);
+        if (!FOptions.Measurement.empty()) {
+            FUnits->SetMeasurement(FUnits->FindMeasurement(FOptions.Measurement));
+        }
+    }
+    return *FUnits;
+}
+
+int TSession::CompositeOf(TUnitRef Unit) const {
+    const int Simple = FConverter->ConversionClass(Unit.Measurement)->NoSimpleUnits();
+    return Unit.Unit >= Simple ? Unit.Unit - Simple : -1;
+}
+
+double TSession::ReadValue(TUnitRef Unit, std::string_view Text) {
+    const std::string_view Value = Trimmed(Text);
+    if (Value.empty()) {
+        Failure("no value to convert");
+    }
+    const int Composite = CompositeOf(Unit);
+    return Composite >= 0 ? ReadComposite(Unit, Composite, Value) : ReadExpression(Value);
+}
+
+double TSession::ReadComposite(TUnitRef Unit, int Composite, std::string_view Text) const {
+    // The parser reads any text, a text without a number as 0; that is a typing error here.
+    if (Text.find_first_of("0123456789") == std::string_view::npos) {
+        Failure("no number in \"" + std::string(Text) + "\" for " + UnitText(Unit, false));
+    }
+    const TQORCompositeParts Parts = FConverter->ParseComposite(Unit.Measurement, Composite, Text);
+    const TQORCompositeRow& Row = FConverter->ConversionClass(Unit.Measurement)
+                                      ->Table()
+                                      .Composites[static_cast<std::size_t>(Composite)];
+    // Folded into the first part: feet + inches / 12, days + hours / 24 + minutes / 1440 + ...
+    double Value = Parts[0];
+    double Scale = 1;
+    for (int Part = 1; Part < QORCompositePartCount(Row); ++Part) {
+        Scale *= static_cast<double>(Row.Ratios[static_cast<std::size_t>(Part - 1)]);
+        Value += Parts[static_cast<std::size_t>(Part)] / Scale;
+    }
+    return Checked(Value);
+}
+
+double TSession::ReadExpression(std::string_view Text) {
+    if (PlainNumber(Text, FRecord.DecimalSeparator)) {
+        long double Value = 0;
+        TolerantStrToFloat(FRecord, Text, Value);
+        return Checked(Value);
+    }
+    TQORCalcEngine& Engine = *FEngine;
+    Engine.SetIgnoreError(true);
+    const long double Value = Engine.EvaluateStr(Text);
+    Engine.SetIgnoreError(false);
+    if (!Engine.LastError().empty()) {
+        Failure(Engine.LastError());
+    }
+    // The page reads text it cannot evaluate as 0 without a word; a shell user is told why instead.
+    if (Value == 0) {
+        Engine.EvaluateStr(Text);
+        if (!Engine.LastError().empty()) {
+            Failure(Engine.LastError());
+        }
+    }
+    return Checked(Value);
+}
+
+std::string TSession::ValueText(TUnitRef Unit, double Value) const {
+    const int Composite = CompositeOf(Unit);
+    return Composite >= 0 ? FConverter->CompositeToStr(Unit.Measurement, Composite, Value)
+                          : FFormatter->DoubleToStr(Value);
+}
+
+TConversion TSession::Convert(std::string_view Text, const TUnitPair& Units) {
+    TConversion Result{.Units = Units};
+    Result.Value = ReadValue(Units.From, Text);
+    try {
+        Result.Result = Checked(
+            FConverter->DoConversion(Units.From.Measurement, Units.From.Unit, Units.To.Unit, Result.Value));
+    } catch (const std::exception& Error) {
+        Failure(Error.what());
+    }
+    Result.ValueText = ValueText(Units.From, Result.Value);
+    Result.ResultText = ValueText(Units.To, Result.Result);
+    return Result;
+}
+
+const std::string& TSession::UnitText(TUnitRef Unit, bool Abbrev) const {
+    const int Key = ((Unit.Measurement * 1024) + Unit.Unit) * 2 + (Abbrev ? 1 : 0);
+    const auto Known = FUnitTexts.find(Key);
+    if (Known != FUnitTexts.end()) {
+        return Known->second;
+    }
+    const TQORBaseConversion& Conversion = *FConverter->ConversionClass(Unit.Measurement);
+    std::string Text = Abbrev ? Conversion.UnitAbbrev(Unit.Unit) : std::string();
+    return FUnitTexts.emplace(Key, Text.empty() ? Conversion.UnitName(Unit.Unit) : Text).first->second;
+}
+
+} // namespace ridezuri

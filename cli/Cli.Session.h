@@ -1,0 +1,70 @@
+// What every command works with: the application's formatter, converter and calculator engine, set up
+// from the command line the way the application sets them up from its preferences.
+#pragma once
+
+#include "Cli.Args.h"
+#include "Cli.Units.h"
+
+#include "QOR.Calculator.Engine.h"
+#include "QOR.Conversion.Components.h"
+#include "QOR.Formatters.Components.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace ridezuri {
+
+// One conversion as the conversions page shows it: the value text, the result text and the numbers
+// behind them.
+struct TConversion {
+    TUnitPair Units;
+    double Value = 0;  // in the from unit (the first part of a composite unit)
+    double Result = 0; // in the to unit (likewise)
+    std::string ValueText{};
+    std::string ResultText{};
+};
+
+class TSession {
+public:
+    explicit TSession(const TCliOptions& Options);
+    ~TSession();
+    TSession(const TSession&) = delete;
+    TSession& operator=(const TSession&) = delete;
+
+    const TCliOptions& Options() const { return FOptions; }
+    qor::TQORUnitConversion& Converter() { return *FConverter; }
+    const qor::TQORUnitConversion& Converter() const { return *FConverter; }
+    const qor::TQORFormatter& Formatter() const { return *FFormatter; }
+    qor::TQORCalcEngine& Engine() { return *FEngine; }
+    // Built at first use: only the commands that look units up pay for it.
+    TUnitIndex& Units();
+
+    // The value typed for a unit: a composite text for a composite unit, else an expression, read as the
+    // conversions page reads it. Raises a failure when the text cannot be read.
+    double ReadValue(TUnitRef Unit, std::string_view Text);
+    // The text of a value in a unit: the composite text for a composite unit, else the number display.
+    std::string ValueText(TUnitRef Unit, double Value) const;
+    // Reads, converts and writes one value; raises a failure for a value or conversion that fails.
+    TConversion Convert(std::string_view Text, const TUnitPair& Units);
+
+    // The unit's name in the chosen language, or its abbreviation (the name when it has none).
+    const std::string& UnitText(TUnitRef Unit, bool Abbrev) const;
+
+private:
+    // The composite ordinal of a unit, or -1 for a simple unit.
+    int CompositeOf(TUnitRef Unit) const;
+    double ReadComposite(TUnitRef Unit, int Composite, std::string_view Text) const;
+    double ReadExpression(std::string_view Text);
+
+    TCliOptions FOptions;
+    qor::TFormatSettings FRecord; // the formatter's, fixed for the run
+    std::unique_ptr<qor::TQORFormatter> FFormatter;
+    std::unique_ptr<qor::TQORUnitConversion> FConverter;
+    std::unique_ptr<qor::TQORCalcEngine> FEngine;
+    std::unique_ptr<TUnitIndex> FUnits;
+    mutable std::unordered_map<int, std::string> FUnitTexts; // by unit and kind of text
+};
+
+} // namespace ridezuri
