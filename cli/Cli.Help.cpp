@@ -51,9 +51,12 @@ unit ("5 ft 3 in", "10° 20' 30\"", "1 d 2 h 3 m 4 s"). A composite TO unit is w
 writes it. Quote values and unit names that contain blanks, or give them as separate words when only one
 reading names two units (convert 5 nautical miles km).
 
-A unit is named by its English name (International or US spelling) or its abbreviation, case ignored; an
-exact name wins, otherwise a unique part of a name. When a name fits several measurements, the one that
-holds both units is chosen; ambiguity is an error that lists the candidates.
+A unit is named by its English name (International or US spelling) or its abbreviation, case and blanks
+ignored ("feet/inches" names "Feet / Inches"); a whole name wins over an abbreviation, an abbreviation as
+typed over one in another case, and a unique part of a name counts only when nothing matches whole. An
+abbreviation that several units share stands for the first of them in "ridezuri units" (ft: Feet). When a
+name fits several measurements, the one that holds both units is chosen; ambiguity is an error that lists
+the candidates.
 
 "convert -" reads one conversion per line of standard input, like the batch command.
 

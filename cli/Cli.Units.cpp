@@ -99,6 +99,7 @@ TQORMeasurement TUnitIndex::FindMeasurement(std::string_view Text) const {
 
 std::vector<TUnitIndex::TCandidate> TUnitIndex::Candidates(std::string_view Text, bool ExactOnly) const {
     std::vector<TCandidate> Result;
+    std::vector<TCandidate> Parts; // parts of names count only when nothing matched whole
     const std::string Key = MatchKey(Text);
     for (std::size_t I = 0; I < FEntries.size(); ++I) {
         const TEntry& Entry = FEntries[I];
@@ -124,10 +125,10 @@ std::vector<TUnitIndex::TCandidate> TUnitIndex::Candidates(std::string_view Text
                 *Same = {Number, Rank};
             }
         } else if (!ExactOnly && (Contains(Entry.NameKey, Key) || Contains(Entry.USNameKey, Key))) {
-            Result.emplace_back(Number, rkPart);
+            Parts.emplace_back(Number, rkPart);
         }
     }
-    return Result;
+    return Result.empty() ? Parts : Result;
 }
 
 TUnitIndex::TOutcome TUnitIndex::Match(std::string_view From, std::string_view To, bool ExactOnly) const {

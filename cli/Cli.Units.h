@@ -1,6 +1,6 @@
 // Finding units and measurements by what a user types: English name (International or US spelling) or
-// abbreviation, case and blanks ignored; a whole name wins over an abbreviation, and both over part of a
-// name. The index is built once per
+// abbreviation, case and blanks ignored; a whole name wins over an abbreviation, and part of a name counts
+// only when no whole name or abbreviation matches. The index is built once per
 // process from the converter's own names.
 #pragma once
 
