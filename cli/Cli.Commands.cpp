@@ -4,6 +4,7 @@
 #include "Cli.Help.h"
 #include "Cli.Json.h"
 #include "Cli.Session.h"
+#include "Cli.Text.h"
 
 #include <algorithm>
 
@@ -19,10 +20,7 @@ namespace {
 
 // Operands given as several words (an unquoted expression or name) are read as one text.
 std::string OneText(const TCliOptions& Options, std::string_view What) {
-    std::string Text;
-    for (const std::string& Operand : Options.Operands) {
-        Text += (Text.empty() ? "" : " ") + Operand;
-    }
+    std::string Text = Joined(Options.Operands);
     if (Text.empty()) {
         UsageError("missing " + std::string(What));
     }
@@ -35,94 +33,104 @@ void NoOperands(const TCliOptions& Options) {
     }
 }
 
-// Display width of UTF-8 text: one column per character.
-std::size_t Columns(std::string_view Text) {
-    return static_cast<std::size_t>(std::count_if(
-        Text.begin(), Text.end(), [](char Ch) { return (static_cast<unsigned char>(Ch) & 0xC0u) != 0x80u; }));
+// A JSON array of one object per item, on one line.
+template <typename TItems, typename TWrite> std::string JsonArray(const TItems& Items, TWrite Write) {
+    std::string Text;
+    TJsonWriter Json(Text);
+    Json.BeginArray();
+    for (const auto& Item : Items) {
+        Json.BeginObject();
+        Write(Json, Item);
+        Json.EndObject();
+    }
+    Json.EndArray();
+    return Text + '\n';
+}
+
+std::string RightAligned(int Number, std::size_t Width) {
+    const std::string Text = std::to_string(Number);
+    return std::string(Width - std::min(Width, Text.size()), ' ') + Text;
 }
 
 TExitStatus Convert(TSession& Session, std::istream& In, std::ostream& Out, std::ostream& Err) {
+    const TCliOptions& Options = Session.Options();
     Session.Units(); // a wrong -m ends the command before any line is read
     TConverter Converter(Session, Out, Err);
-    const std::vector<std::string>& Operands = Session.Options().Operands;
-    if (Session.Options().Command == ecBatch || (Operands.size() == 1 && Operands[0] == "-")) {
-        if (Session.Options().Command == ecBatch &&
-            !(Operands.empty() || (Operands.size() == 1 && Operands[0] == "-"))) {
-            NoOperands(Session.Options());
-        }
+    const bool FromInput = Options.Operands.size() == 1 && Options.Operands[0] == "-";
+    if (Options.Command == ecBatch && !FromInput) {
+        NoOperands(Options);
+    }
+    if (Options.Command == ecBatch || FromInput) {
         return Converter.RunLines(In);
     }
-    return Converter.Run(SplitWords(Session, Operands), 0);
+    return Converter.Run(SplitWords(Session, Options.Operands), 0);
 }
 
 TExitStatus Measurements(TSession& Session, std::ostream& Out) {
     NoOperands(Session.Options());
-    const TQORStringList List = Session.Converter().GetMeasurementList();
-    std::string Text;
+    const TQORUnitConversion& Converter = Session.Converter();
+    const TQORStringList List = Converter.GetMeasurementList();
     if (Session.Options().Json) {
-        TJsonWriter Json(Text);
-        Json.BeginArray();
-        for (const TQORListEntry& Entry : List) {
-            Json.BeginObject();
+        Out << JsonArray(List, [&](TJsonWriter& Json, const TQORListEntry& Entry) {
             Json.IntegerField("measurement", Entry.Object);
             Json.Field("name", Entry.Text);
             Json.IntegerField(
-                "units",
-                Session.Converter().ConversionClass(static_cast<TQORMeasurement>(Entry.Object))->NoUnits());
-            Json.EndObject();
-        }
-        Json.EndArray();
-        Text += '\n';
-    } else {
-        for (const TQORListEntry& Entry : List) {
-            Text += (Entry.Object < 10 ? " " : "") + std::to_string(Entry.Object) + "  " + Entry.Text + '\n';
-        }
+                "units", Converter.ConversionClass(static_cast<TQORMeasurement>(Entry.Object))->NoUnits());
+        });
+        return esSuccess;
+    }
+    std::string Text;
+    for (const TQORListEntry& Entry : List) {
+        Text += RightAligned(Entry.Object, 2) + "  " + Entry.Text + '\n';
     }
     Out << Text;
     return esSuccess;
 }
 
+struct TUnitRow {
+    int Unit;
+    std::string Name;
+    std::string Abbrev;
+    bool Hidden;
+};
+
 TExitStatus Units(TSession& Session, std::ostream& Out) {
     const TCliOptions& Options = Session.Options();
-    const TQORMeasurement Measurement = Session.Units().FindMeasurement(
-        Options.Operands.empty() && !Options.Measurement.empty() ? Options.Measurement
-                                                                 : OneText(Options, "measurement"));
+    const bool ByOption = Options.Operands.empty() && !Options.Measurement.empty();
     TQORUnitConversion& Converter = Session.Converter();
-    const TQORBaseConversion& Conversion = *Converter.ConversionClass(Measurement);
+    const TQORMeasurement Measurement =
+        FindMeasurement(Converter, ByOption ? Options.Measurement : OneText(Options, "measurement"));
     const TQORStringList Names = Converter.GetUnitList(Measurement, Options.All);
     const TQORStringList Abbrevs = Converter.GetAbbrevList(Measurement, Options.All, false);
-    std::string Text;
+    std::vector<TUnitRow> Rows;
+    for (std::size_t I = 0; I < Names.size(); ++I) {
+        const int Unit = Names[I].Object;
+        Rows.push_back(
+            {Unit, Names[I].Text, Abbrevs[I].Text, Converter.ConversionClass(Measurement)->GetHidden(Unit)});
+    }
     if (Options.Json) {
-        TJsonWriter Json(Text);
-        Json.BeginArray();
-        for (std::size_t I = 0; I < Names.size(); ++I) {
-            Json.BeginObject();
-            Json.IntegerField("unit", Names[I].Object);
-            Json.Field("name", Names[I].Text);
-            Json.Field("abbrev", Abbrevs[I].Text);
+        Out << JsonArray(Rows, [](TJsonWriter& Json, const TUnitRow& Row) {
+            Json.IntegerField("unit", Row.Unit);
+            Json.Field("name", Row.Name);
+            Json.Field("abbrev", Row.Abbrev);
             Json.Key("hidden");
-            Json.Bool(Conversion.GetHidden(Names[I].Object));
-            Json.EndObject();
+            Json.Bool(Row.Hidden);
+        });
+        return esSuccess;
+    }
+    std::size_t Width = 0;
+    for (const TUnitRow& Row : Rows) {
+        Width = std::max(Width, Columns(Row.Name));
+    }
+    std::string Text;
+    for (const TUnitRow& Row : Rows) {
+        Text += RightAligned(Row.Unit, 3) + "  " + Row.Name;
+        const std::string Tail =
+            Row.Abbrev + (Row.Hidden ? (Row.Abbrev.empty() ? "(hidden)" : "  (hidden)") : "");
+        if (!Tail.empty()) {
+            Text += std::string(Width - Columns(Row.Name) + 2, ' ') + Tail;
         }
-        Json.EndArray();
         Text += '\n';
-    } else {
-        std::size_t Width = 0;
-        for (const TQORListEntry& Entry : Names) {
-            Width = std::max(Width, Columns(Entry.Text));
-        }
-        for (std::size_t I = 0; I < Names.size(); ++I) {
-            const std::string Number = std::to_string(Names[I].Object);
-            std::string Row =
-                std::string(3 - std::min<std::size_t>(3, Number.size()), ' ') + Number + "  " + Names[I].Text;
-            if (!Abbrevs[I].Text.empty() || Conversion.GetHidden(Names[I].Object)) {
-                Row += std::string(Width - Columns(Names[I].Text) + 2, ' ') + Abbrevs[I].Text;
-            }
-            if (Conversion.GetHidden(Names[I].Object)) {
-                Row += Abbrevs[I].Text.empty() ? "(hidden)" : "  (hidden)";
-            }
-            Text += Row + '\n';
-        }
     }
     Out << Text;
     return esSuccess;
@@ -131,24 +139,18 @@ TExitStatus Units(TSession& Session, std::ostream& Out) {
 TExitStatus Search(TSession& Session, std::ostream& Out) {
     TUnitIndex& Index = Session.Units();
     const std::vector<TUnitRef> Found = Index.Search(OneText(Session.Options(), "text"));
-    std::string Text;
     if (Session.Options().Json) {
-        TJsonWriter Json(Text);
-        Json.BeginArray();
-        for (const TUnitRef Unit : Found) {
-            Json.BeginObject();
+        Out << JsonArray(Found, [&](TJsonWriter& Json, TUnitRef Unit) {
             Json.Field("measurement", Session.Converter().GetMeasurementName(Unit.Measurement));
             Json.IntegerField("unit", Unit.Unit);
             Json.Field("name", Session.UnitText(Unit, false));
             Json.Field("abbrev", Session.UnitText(Unit, true));
-            Json.EndObject();
-        }
-        Json.EndArray();
-        Text += '\n';
-    } else {
-        for (const TUnitRef Unit : Found) {
-            Text += Index.Describe(Unit) + '\n';
-        }
+        });
+        return esSuccess;
+    }
+    std::string Text;
+    for (const TUnitRef Unit : Found) {
+        Text += Index.Describe(Unit) + '\n';
     }
     Out << Text;
     return esSuccess;

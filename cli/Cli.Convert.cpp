@@ -1,5 +1,7 @@
 #include "Cli.Convert.h"
 
+#include "Cli.Text.h"
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -7,22 +9,6 @@
 namespace ridezuri {
 
 namespace {
-
-std::string Joined(std::span<const std::string> Words) {
-    std::string Text;
-    for (const std::string& Word : Words) {
-        Text += (Text.empty() ? "" : " ") + Word;
-    }
-    return Text;
-}
-
-std::string_view Trimmed(std::string_view Text) {
-    const std::size_t First = Text.find_first_not_of(" \t");
-    if (First == std::string_view::npos) {
-        return {};
-    }
-    return Text.substr(First, Text.find_last_not_of(" \t") - First + 1);
-}
 
 std::vector<std::string> Words(std::string_view Text) {
     std::vector<std::string> Result;

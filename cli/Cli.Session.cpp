@@ -1,6 +1,7 @@
 #include "Cli.Session.h"
 
 #include "Cli.Errors.h"
+#include "Cli.Text.h"
 
 #include "QOR.Formatters.Numeric.h"
 
@@ -12,14 +13,6 @@ namespace ridezuri {
 using namespace qor;
 
 namespace {
-
-std::string_view Trimmed(std::string_view Text) {
-    const std::size_t First = Text.find_first_not_of(" \t\r\n");
-    if (First == std::string_view::npos) {
-        return {};
-    }
-    return Text.substr(First, Text.find_last_not_of(" \t\r\n") - First + 1);
-}
 
 // A result the application would show as an error never reaches the output as a number.
 double Checked(long double Value) {
@@ -103,7 +96,7 @@ TUnitIndex& TSession::Units() {
     if (!FUnits) {
         FUnits = std::make_unique<TUnitIndex>(*FConverter);
         if (!FOptions.Measurement.empty()) {
-            FUnits->SetMeasurement(FUnits->FindMeasurement(FOptions.Measurement));
+            FUnits->SetMeasurement(FindMeasurement(*FConverter, FOptions.Measurement));
         }
     }
     return *FUnits;

@@ -1,6 +1,7 @@
 #include "Cli.Units.h"
 
 #include "Cli.Errors.h"
+#include "Cli.Text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -22,19 +23,6 @@ bool Contains(const std::string& Text, const std::string& Part) {
 }
 
 } // namespace
-
-std::string MatchKey(std::string_view Text) {
-    std::string Key;
-    Key.reserve(Text.size());
-    for (const char Ch : Text) {
-        if (Ch >= 'A' && Ch <= 'Z') {
-            Key += static_cast<char>(Ch - 'A' + 'a');
-        } else if (Ch != ' ') {
-            Key += Ch;
-        }
-    }
-    return Key;
-}
 
 TUnitIndex::TUnitIndex(TQORUnitConversion& Converter) : FConverter(Converter) {
     const TQORLanguage Language = Converter.Language();
@@ -63,7 +51,7 @@ TUnitIndex::TUnitIndex(TQORUnitConversion& Converter) : FConverter(Converter) {
     }
 }
 
-TQORMeasurement TUnitIndex::FindMeasurement(std::string_view Text) const {
+TQORMeasurement FindMeasurement(const TQORUnitConversion& Converter, std::string_view Text) {
     int Number = -1;
     const auto Read = std::from_chars(Text.data(), Text.data() + Text.size(), Number);
     if (Read.ec == std::errc() && Read.ptr == Text.data() + Text.size() && Number >= 0 &&
@@ -75,8 +63,8 @@ TQORMeasurement TUnitIndex::FindMeasurement(std::string_view Text) const {
     std::vector<TQORMeasurement> Partial;
     for (int M = 0; M < QORMeasurementCount; ++M) {
         const auto Measurement = static_cast<TQORMeasurement>(M);
-        const std::string Int = MatchKey(FConverter.GetMeasurementName(Measurement, elEnglishInt));
-        const std::string US = MatchKey(FConverter.GetMeasurementName(Measurement, elEnglishUS));
+        const std::string Int = MatchKey(Converter.GetMeasurementName(Measurement, elEnglishInt));
+        const std::string US = MatchKey(Converter.GetMeasurementName(Measurement, elEnglishUS));
         if (Key == Int || Key == US) {
             Exact.push_back(Measurement);
         } else if (Contains(Int, Key) || Contains(US, Key)) {
@@ -92,7 +80,7 @@ TQORMeasurement TUnitIndex::FindMeasurement(std::string_view Text) const {
     }
     std::string Names;
     for (const TQORMeasurement Measurement : Found) {
-        Names += (Names.empty() ? "" : ", ") + FConverter.GetMeasurementName(Measurement);
+        Names += (Names.empty() ? "" : ", ") + Converter.GetMeasurementName(Measurement);
     }
     UsageError("ambiguous measurement " + Quoted(Text) + ": " + Names);
 }

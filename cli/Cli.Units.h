@@ -33,9 +33,6 @@ public:
 
     // Restricts every later unit search to one measurement.
     void SetMeasurement(qor::TQORMeasurement Measurement) { FMeasurement = Measurement; }
-    // A measurement by name (either spelling, or a unique part of one) or by its number; raises a usage
-    // error that lists the candidates when the text names none or several.
-    qor::TQORMeasurement FindMeasurement(std::string_view Text) const;
 
     // Both units, in one measurement: the pair of best matches. Raises a usage error for an unknown or
     // ambiguous unit, or for two units of different measurements. Answers are remembered.
@@ -83,7 +80,8 @@ private:
     std::string FKey; // kept between calls: a batch builds its look-up keys without allocating
 };
 
-// What names are compared by: ASCII letters in lower case, blanks left out ("ft/in" finds "ft / in").
-std::string MatchKey(std::string_view Text);
+// A measurement by name (either spelling, or a unique part of one) or by its number; raises a usage error
+// that lists the candidates when the text names none or several.
+qor::TQORMeasurement FindMeasurement(const qor::TQORUnitConversion& Converter, std::string_view Text);
 
 } // namespace ridezuri
