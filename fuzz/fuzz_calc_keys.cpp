@@ -1,7 +1,6 @@
 // Any sequence of calculator keys, one key per byte after the first (which chooses the options). The
 // engine must never throw, its value must stay finite, and its texts must always be readable.
-#include "QOR.Calculator.Engine.h"
-#include "QOR.Formatters.Numeric.h"
+#include "calc_fuzz_engine.h"
 
 #include <array>
 #include <cmath>
@@ -68,20 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (Size == 0) {
         return 0;
     }
-    const uint8_t Options = Data[0];
-    qor::TQORFloatFormatter Formatter;
-    Formatter.CustomSettings()->SetFormatSettings(qor::TFormatSettings{});
-    Formatter.SetShowThousands((Options & 0x80) != 0);
-    qor::TQORCalcEngine Engine;
-    Engine.SetFormatter(&Formatter);
-    Engine.SetPrecedence((Options & 0x01) != 0);
-    Engine.SetPrefixFunctions((Options & 0x02) != 0);
-    Engine.SetBinaryPercent((Options & 0x04) != 0);
-    Engine.SetGradMode((Options & 0x08) != 0);
-    Engine.SetMemoryHistory((Options & 0x10) != 0);
-    Engine.SetIgnoreError((Options & 0x20) != 0);
-    Engine.SetOperatorSameLine((Options & 0x40) != 0);
-
+    TCalcFuzzEngine Calc(Data[0]);
+    qor::TQORCalcEngine& Engine = Calc.Engine;
     for (size_t I = 1; I < Size; ++I) {
         // Digits are the most common keys.
         const uint8_t Byte = Data[I];

@@ -1,7 +1,7 @@
-// EvaluateStr on any text, in the option combination the first byte chooses. It must neither throw nor
-// crash, must give a finite number, and must leave the engine ready for the next expression.
-#include "QOR.Calculator.Engine.h"
-#include "QOR.Formatters.Numeric.h"
+// EvaluateStr on any text, in the option combination the first byte chooses (calc_fuzz_engine.h). It must
+// neither throw nor crash, must give a finite number, and must leave the engine ready for the next
+// expression.
+#include "calc_fuzz_engine.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,18 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (Size == 0) {
         return 0;
     }
-    const uint8_t Options = Data[0];
-    qor::TQORFloatFormatter Formatter;
-    Formatter.CustomSettings()->SetFormatSettings(qor::TFormatSettings{});
-    Formatter.SetShowThousands((Options & 0x80) != 0);
-    qor::TQORCalcEngine Engine;
-    Engine.SetFormatter(&Formatter);
-    Engine.SetPrecedence((Options & 0x01) != 0);
-    Engine.SetPrefixFunctions((Options & 0x02) != 0);
-    Engine.SetBinaryPercent((Options & 0x04) != 0);
-    Engine.SetAngleMode(static_cast<qor::TQORAngleMode>(((Options >> 3) & 0x03) % 3));
-    Engine.SetIgnoreError((Options & 0x20) != 0);
-    Engine.SetOperatorSameLine((Options & 0x40) != 0);
+    TCalcFuzzEngine Calc(Data[0]);
+    qor::TQORCalcEngine& Engine = Calc.Engine;
     Engine.SetVariable(1, -21.5L);
     Engine.SetVariable(2, 1e300L);
 
