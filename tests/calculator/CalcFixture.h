@@ -76,6 +76,22 @@ inline void ExpectOutcome(const TCalcFixture& Calc, const TCalcOutcome& Expected
     }
 }
 
+// One row of a table: key names or an expression, the options, and the outcome.
+struct TCalcRow {
+    const char* Name;
+    const char* Input;
+    TCalcOptions Options;
+    TCalcOutcome Expected;
+};
+
+inline void PrintTo(const TCalcRow& Row, std::ostream* Out) {
+    *Out << Row.Input;
+}
+
+inline std::string RowName(const testing::TestParamInfo<TCalcRow>& Info) {
+    return Info.param.Name;
+}
+
 // The tape after an error.
 inline std::vector<std::string> ErrorTape() {
     return {"- - - - ERROR - - - -"};

@@ -7,71 +7,53 @@
 namespace qor::test {
 namespace {
 
-struct TExpressionRow {
-    const char* Name;
-    const char* Expression;
-    TCalcOptions Options;
-    TCalcOutcome Expected;
-};
-
-void PrintTo(const TExpressionRow& Row, std::ostream* Out) {
-    *Out << Row.Expression;
-}
-
-class Evaluate : public testing::TestWithParam<TExpressionRow> {};
+class Evaluate : public testing::TestWithParam<TCalcRow> {};
 
 TEST_P(Evaluate, DisplayResultErrorAndTape) {
-    const TExpressionRow& Row = GetParam();
+    const TCalcRow& Row = GetParam();
     TCalcFixture Calc;
     Calc.Apply(Row.Options);
     Calc.Engine.SetVariable(1, 21);
     Calc.Engine.SetVariable(2, 1e20L);
-    const long double Result = Calc.Engine.EvaluateStr(Row.Expression);
+    const long double Result = Calc.Engine.EvaluateStr(Row.Input);
     ExpectOutcome(Calc, Row.Expected, Result);
-}
-
-std::string RowName(const testing::TestParamInfo<TExpressionRow>& Info) {
-    return Info.param.Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Expressions, Evaluate,
     testing::Values(
-        TExpressionRow{
-            "XMultiplies", "2x3", {}, {"6.0000", 6, "", {{"2.0000", "*", "3.0000", "=", "6.0000"}}}},
-        TExpressionRow{"SineInDegrees", "sin(30)", Degrees(), {"0.5000", 0.5L, "", {}}},
-        TExpressionRow{"Variable", "var1*2", {}, {"42.0000", 42, "", {}}},
-        TExpressionRow{"VariableWithAnExponent", "var2/var1", {}, {"4.7619E+18", 1e20L / 21, "", {}}},
-        TExpressionRow{"ExponentInANumber", "1.5e3+1", {}, {"1501.0000", 1501, "", {}}},
-        TExpressionRow{"NegativeExponent", "2e-3*1000", {}, {"2.0000", 2, "", {}}},
-        TExpressionRow{"PowerWithBlanks", "2 ^ 10", {}, {"1024.0000", 1024, "", {}}},
-        TExpressionRow{"TrailingOperatorIgnored", "5+", {}, {"5.0000", 5, "", {}}},
-        TExpressionRow{"TrailingOperatorsAndXIgnored", " 5*x- ", {}, {"5.0000", 5, "", {}}},
-        TExpressionRow{"UpperCaseNames", "SQRT(16)+PI-pi", {}, {"4.0000", 4, "", {}}},
-        TExpressionRow{"CurrencyRemoved", "$5 + $1", {}, {"6.0000", 6, "", {}}},
-        TExpressionRow{"GroupingSkipped", "1,234+1", {}, {"1235.0000", 1235, "", {}}},
-        TExpressionRow{"ExpIsETotheX", "exp(0)", {}, {"1.0000", 1, "", {}}},
-        TExpressionRow{"XBeforeAName", "2xpi", {}, {"6.2832", 6.283185307179586477L, "", {}}},
-        TExpressionRow{"NameWithADigitAfterIt", "x2", IgnoringErrors(), {"2.0000", 2, "", {}}},
-        TExpressionRow{"Root", "8@3", {}, {"2.0000", 2, "", {}}},
-        TExpressionRow{"NestedInverseFunctions", "arcsin(sin(0.5))", {}, {"0.5000", 0.5L, "", {}}},
-        TExpressionRow{"InverseInsideAPower", "arctan(pi^2)", {}, {"1.4698", 1.4698197435242424L, "", {}}},
-        TExpressionRow{"HyperbolicNames", "hypinvsin(sinh(1))", {}, {"1.0000", 1, "", {}}},
-        TExpressionRow{"AllOtherFunctions",
-                       "abs(-2)+floor(2.5)+ceil(2.5)+sgn(-3)+gamma(4)+lngamma(1)+lg2(8)",
-                       {},
-                       {"15.0000", 15, "", {}}},
-        TExpressionRow{"LeadingMinusBracket", "-(2+3)*2", {}, {"-10.0000", -10, "", {}}},
-        TExpressionRow{"MemoryNames", "5madd", {}, {"5.0000", 5, "", {}}},
-        TExpressionRow{"Empty", "", {}, {"0", 0, "", {{"=", "0"}}}},
-        TExpressionRow{"OperatorsAlone", "*/^", {}, {"0", 0, "", {{"=", "0"}}}},
-        TExpressionRow{"UnknownName", "foo", {}, {"Error!", 0, "Unknown Function - foo", ErrorTape()}},
-        TExpressionRow{
-            "UnknownNameWithADigit", "foo1", {}, {"Error!", 0, "Unknown Function - foo1", ErrorTape()}},
-        TExpressionRow{"UnknownNameIgnored", "foo", IgnoringErrors(), {"0", 0, "", {{}}}},
-        TExpressionRow{"ErrorEndsTheEvaluation", "5/0+3", {}, {"Error!", 0, "Division by Zero", ErrorTape()}},
-        TExpressionRow{
-            "MissingOperandSkippedWhenIgnoring", "5+*3", IgnoringErrors(), {"15.0000", 15, "", {}}}),
+        TCalcRow{"XMultiplies", "2x3", {}, {"6.0000", 6, "", {{"2.0000", "*", "3.0000", "=", "6.0000"}}}},
+        TCalcRow{"SineInDegrees", "sin(30)", Degrees(), {"0.5000", 0.5L, "", {}}},
+        TCalcRow{"Variable", "var1*2", {}, {"42.0000", 42, "", {}}},
+        TCalcRow{"VariableWithAnExponent", "var2/var1", {}, {"4.7619E+18", 1e20L / 21, "", {}}},
+        TCalcRow{"ExponentInANumber", "1.5e3+1", {}, {"1501.0000", 1501, "", {}}},
+        TCalcRow{"NegativeExponent", "2e-3*1000", {}, {"2.0000", 2, "", {}}},
+        TCalcRow{"PowerWithBlanks", "2 ^ 10", {}, {"1024.0000", 1024, "", {}}},
+        TCalcRow{"TrailingOperatorIgnored", "5+", {}, {"5.0000", 5, "", {}}},
+        TCalcRow{"TrailingOperatorsAndXIgnored", " 5*x- ", {}, {"5.0000", 5, "", {}}},
+        TCalcRow{"UpperCaseNames", "SQRT(16)+PI-pi", {}, {"4.0000", 4, "", {}}},
+        TCalcRow{"CurrencyRemoved", "$5 + $1", {}, {"6.0000", 6, "", {}}},
+        TCalcRow{"GroupingSkipped", "1,234+1", {}, {"1235.0000", 1235, "", {}}},
+        TCalcRow{"ExpIsETotheX", "exp(0)", {}, {"1.0000", 1, "", {}}},
+        TCalcRow{"XBeforeAName", "2xpi", {}, {"6.2832", 6.283185307179586477L, "", {}}},
+        TCalcRow{"NameWithADigitAfterIt", "x2", IgnoringErrors(), {"2.0000", 2, "", {}}},
+        TCalcRow{"Root", "8@3", {}, {"2.0000", 2, "", {}}},
+        TCalcRow{"NestedInverseFunctions", "arcsin(sin(0.5))", {}, {"0.5000", 0.5L, "", {}}},
+        TCalcRow{"InverseInsideAPower", "arctan(pi^2)", {}, {"1.4698", 1.4698197435242424L, "", {}}},
+        TCalcRow{"HyperbolicNames", "hypinvsin(sinh(1))", {}, {"1.0000", 1, "", {}}},
+        TCalcRow{"AllOtherFunctions",
+                 "abs(-2)+floor(2.5)+ceil(2.5)+sgn(-3)+gamma(4)+lngamma(1)+lg2(8)",
+                 {},
+                 {"15.0000", 15, "", {}}},
+        TCalcRow{"LeadingMinusBracket", "-(2+3)*2", {}, {"-10.0000", -10, "", {}}},
+        TCalcRow{"MemoryNames", "5madd", {}, {"5.0000", 5, "", {}}},
+        TCalcRow{"Empty", "", {}, {"0", 0, "", {{"=", "0"}}}},
+        TCalcRow{"OperatorsAlone", "*/^", {}, {"0", 0, "", {{"=", "0"}}}},
+        TCalcRow{"UnknownName", "foo", {}, {"Error!", 0, "Unknown Function - foo", ErrorTape()}},
+        TCalcRow{"UnknownNameWithADigit", "foo1", {}, {"Error!", 0, "Unknown Function - foo1", ErrorTape()}},
+        TCalcRow{"UnknownNameIgnored", "foo", IgnoringErrors(), {"0", 0, "", {{}}}},
+        TCalcRow{"ErrorEndsTheEvaluation", "5/0+3", {}, {"Error!", 0, "Division by Zero", ErrorTape()}},
+        TCalcRow{"MissingOperandSkippedWhenIgnoring", "5+*3", IgnoringErrors(), {"15.0000", 15, "", {}}}),
     RowName);
 
 TEST(EvaluateStr, NeverThrowsAndLeavesTheEngineReady) {
