@@ -52,12 +52,8 @@ void TQORUnitConversion::ComponentDestroyed(TComponent* Sender) {
 }
 
 void TQORUnitConversion::SetLanguage(TQORLanguage Value) {
-    if (Value == FLanguage) {
+    if (!QORChangeLanguage(this, FLanguage, Value, OnLanguageChange)) {
         return;
-    }
-    FLanguage = Value;
-    if (OnLanguageChange) {
-        OnLanguageChange(this, FLanguage);
     }
     for (auto& Conversion : FConverters) {
         Conversion->SetLanguage(FLanguage);

@@ -70,6 +70,18 @@ bool QORValuesDiffer(double A, double B) {
     return std::fabs(A - B) > DifferTolerance * std::min(std::fabs(A), std::fabs(B));
 }
 
+bool QORChangeLanguage(TObject* Sender, TQORLanguage& Field, TQORLanguage Value,
+                       const TQORLanguageChangeEvent& OnLanguageChange) {
+    if (Value == Field) {
+        return false;
+    }
+    Field = Value;
+    if (OnLanguageChange) {
+        OnLanguageChange(Sender, Field);
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 
 TQORBaseConversion::TQORBaseConversion(const TQORUnitTable& Table,
@@ -106,13 +118,7 @@ void TQORBaseConversion::SetFormatter(TQORFloatFormatter* Value) {
 }
 
 void TQORBaseConversion::SetLanguage(TQORLanguage Value) {
-    if (Value == FLanguage) {
-        return;
-    }
-    FLanguage = Value;
-    if (OnLanguageChange) {
-        OnLanguageChange(this, FLanguage);
-    }
+    QORChangeLanguage(this, FLanguage, Value, OnLanguageChange);
 }
 
 void TQORBaseConversion::SetValue(double Value) {

@@ -17,8 +17,8 @@
 //         {.Unit = emtPounds, .Name = "Pounds", .Abbrev = "lb", .Factor = Pound},
 //     (.USName only where the US text differs; .Abbrev left out when the unit has none). Factor = the value
 //     of one unit in the held unit, in long double, composed from named constants the way the definition
-//     goes (`constexpr long double Pound = 0.45359237L;  // international pound, 1959`, `16 * Ounce`), never
-//     a rounded decimal. Then `static_assert(QORUnitsDense(MassRows));`, the composite rows if any, the
+//     goes (`16 * Ounce`; definitions several tables share live in QOR.Conversion.Constants.h), never a
+//     rounded decimal. Then `static_assert(QORUnitsDense(MassRows));`, the composite rows if any, the
 //     table `constinit const TQORUnitTable QORMassUnits{.Rows = MassRows, .Composites = ..., .Held =
 //     emtKilograms};` and the constructor:
 //         TQORMassConversion::TQORMassConversion()
@@ -27,7 +27,7 @@
 //     file: `constexpr TQORUnitRule Celsius{.ToBase = ..., .FromBase = ...};` and `.Rule = &Celsius` in the
 //     row. The functions get the row (so one rule can serve several rows through .Factor and .Offset) and
 //     work in long double; they may raise (RaiseMathError) for values they cannot take. The mechanism
-//     rounds, checks for overflow and restores nothing: a rule needs no other code.
+//     rounds to double and raises for a result that is not finite: a rule needs no other code.
 //  4. Composite units are rows of TQORCompositeRow (parts, ratios, parse markers and words); parsing and
 //     text are generic (ParseComposite, CompositeToStr); add typed wrappers such as ParsePoundsAndOunces
 //     to the class when it has them.
@@ -137,6 +137,11 @@ using TQORCompositeParts = std::array<double, QORMaxCompositeParts>;
 
 // The values-differ test of the held value: relative tolerance 1e-13, exact zero differs from any other.
 bool QORValuesDiffer(double A, double B);
+
+// Language write of the conversion objects and the converter: stores a different language, then lets the
+// handler change it again through its var argument. False when Value was the language already.
+bool QORChangeLanguage(TObject* Sender, TQORLanguage& Field, TQORLanguage Value,
+                       const TQORLanguageChangeEvent& OnLanguageChange);
 
 // The conversion object of one measurement. Holds one value in the measurement's held unit.
 class TQORBaseConversion : public TQORBaseClass {

@@ -3,32 +3,19 @@
 #include "QOR.Conversion.Catalogue.h"
 #include "QOR.Conversion.Distance.h"
 #include "QOR.Conversion.Volume.h"
+#include "UnitFactTable.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cmath>
 #include <numbers>
-#include <string>
 
 namespace qor {
 namespace {
 
-constexpr double Tolerance = 1e-14;
-
-struct TFact {
-    const char* Name;
-    TQORMeasurement Measurement;
-    int From;
-    double Value;
-    int To;
-    double Expected;
-};
-
 constexpr double Pi = std::numbers::pi;
 constexpr double SurveyFoot = 1200.0 / 3937;
 
-const TFact Facts[] = {
+const TQORUnitFact Facts[] = {
     // Distance: international yard and pound (1959) and its chains.
     {"MileIs1609point344Metres", ectDistance, edtMiles, 1, edtMetres, 1609.344},
     {"MileIsEightFurlongs", ectDistance, edtMiles, 1, edtFurlongs, 8},
@@ -92,56 +79,34 @@ const TFact Facts[] = {
      4.0 / 3 * Pi * 0.02 * 0.02 * 0.02},
 };
 
-class UnitFact : public testing::TestWithParam<TFact> {};
+class LengthAreaVolumeFact : public testing::TestWithParam<TQORUnitFact> {};
 
-TEST_P(UnitFact, ConvertsAsDefined) {
-    const TFact& Fact = GetParam();
-    const auto Conversion = QORCreateConversion(Fact.Measurement);
-    EXPECT_NEAR(Conversion->ConvertUnits(Fact.Value, Fact.From, Fact.To), Fact.Expected,
-                std::fabs(Fact.Expected) * Tolerance);
-    EXPECT_NEAR(Conversion->ConvertUnits(Fact.Expected, Fact.To, Fact.From), Fact.Value,
-                std::fabs(Fact.Value) * Tolerance);
+TEST_P(LengthAreaVolumeFact, ConvertsAsDefined) {
+    ExpectConvertsBothWays(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, UnitFact, testing::ValuesIn(Facts),
-                         [](const testing::TestParamInfo<TFact>& Info) {
-                             std::string Name = Info.param.Name;
-                             for (char& C : Name) {
-                                 C = std::isalnum(static_cast<unsigned char>(C)) ? C : '_';
-                             }
-                             return Name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Tables, LengthAreaVolumeFact, testing::ValuesIn(Facts), UnitFactName);
 
-// Units that are the same length, area or volume under different names.
-struct TAlias {
-    TQORMeasurement Measurement;
-    int A;
-    int B;
-};
-
-TEST(UnitFact, AliasesShareTheirFactorExactly) {
-    const TAlias Aliases[] = {
+TEST(LengthAreaVolumeUnits, AliasesShareTheirFactorExactly) {
+    const TQORUnitAlias Aliases[] = {
         {ectDistance, edtRods, edtPoles},           {ectDistance, edtRods, edtPerchesDist},
         {ectDistance, edtMicrons, edtMicrometres},  {ectDistance, edtFemtometres, edtFermi},
         {ectArea, eatSections, eatSqMiles},         {ectArea, eatCentiares, eatSqMetres},
         {ectVolume, evtKilolitres, evtCubicMetres}, {ectVolume, evtPintsUKDry, evtPintsUK},
         {ectVolume, evtGallonsUKDry, evtGallonsUK}, {ectVolume, evtSuperFeet, evtBoardFeet},
     };
-    for (const TAlias& Alias : Aliases) {
-        const auto Conversion = QORCreateConversion(Alias.Measurement);
-        EXPECT_EQ(Conversion->Table().Rows[static_cast<size_t>(Alias.A)].Factor,
-                  Conversion->Table().Rows[static_cast<size_t>(Alias.B)].Factor)
-            << Conversion->UnitName(Alias.A);
+    for (const TQORUnitAlias& Alias : Aliases) {
+        ExpectSameFactor(Alias);
     }
 }
 
-TEST(UnitFact, USDryUnitsDifferFromLiquidOnes) {
+TEST(LengthAreaVolumeUnits, USDryUnitsDifferFromLiquidOnes) {
     TQORVolumeConversion Volume;
     EXPECT_GT(Volume.Convert(1, evtPintsUSDry, evtPintsUS), 1.16);
     EXPECT_GT(Volume.Convert(1, evtGallonsUSDry, evtGallonsUS), 1.16);
 }
 
-TEST(UnitFact, SurveyFootIsNotTheInternationalFoot) {
+TEST(LengthAreaVolumeUnits, SurveyFootIsNotTheInternationalFoot) {
     TQORDistanceConversion Distance;
     Distance.SetDistance(1, edtFeetUSSurvey);
     EXPECT_EQ(Distance.Value(), SurveyFoot);
