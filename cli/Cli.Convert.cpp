@@ -99,11 +99,10 @@ TExitStatus TConverter::Run(const TRequest& Request, long Line) {
         const TConversion Conversion = FSession.Convert(Request.Value, Units);
         if (FSession.Options().Json) {
             AppendConversionJson(FOut.Buffer(), FSession, Request, Line, &Conversion, {});
-            FOut.Line({});
         } else {
             AppendConversionLine(FOut.Buffer(), FSession, Conversion);
-            FOut.Line({});
         }
+        FOut.Line({});
         return esSuccess;
     } catch (const TCliError& Error) {
         return Report(Error, Request, Line);
@@ -113,6 +112,8 @@ TExitStatus TConverter::Run(const TRequest& Request, long Line) {
 }
 
 TExitStatus TConverter::Report(const TCliError& Error, const TRequest& Request, long Line) {
+    // What came before goes out first, so a terminal shows the message after the lines before it.
+    FOut.Flush();
     FErr << "ridezuri: ";
     if (Line > 0) {
         FErr << "line " << Line << ": ";
@@ -148,7 +149,7 @@ TExitStatus TConverter::RunLines(std::istream& In) {
                 Request = SplitLine(FSession, Text);
                 LineStatus = Run(Request, Line);
             } catch (const TCliError& Error) {
-                Request.Value = Text;
+                Request = {Text, {}, {}};
                 LineStatus = Report(Error, Request, Line);
             }
             if (LineStatus != esSuccess) {

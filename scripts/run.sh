@@ -5,8 +5,15 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQOR_TESTS=OFF >/dev/null
-cmake --build "$root/build/release" -j "$(nproc)" --target ridezuri >/dev/null
+# The build is quiet when it works and shows its whole output when it does not.
+log="$(mktemp)"
+if ! { cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQOR_TESTS=OFF &&
+    cmake --build "$root/build/release" -j "$(nproc)" --target ridezuri; } >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    exit 1
+fi
+rm -f "$log"
 if (($# == 0)); then
     set -- --help
 fi
