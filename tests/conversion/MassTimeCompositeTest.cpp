@@ -56,10 +56,10 @@ TQORCompositeParts ParseTyped(TQORMassConversion& Mass, TQORTimeConversion& Time
     return P;
 }
 
-class CompositeEntry : public testing::TestWithParam<TCompositeEntry> {
+// A mass and a time object sharing a formatter with a fixed record, so the process locale plays no part.
+template <typename TParam> class CompositeFixture : public testing::TestWithParam<TParam> {
 protected:
     void SetUp() override {
-        // A fixed record, so the process locale plays no part.
         Formatter.CustomSettings()->SetFormatSettings(TFormatSettings{});
         Mass.SetFormatter(&Formatter);
         Time.SetFormatter(&Formatter);
@@ -68,6 +68,8 @@ protected:
     TQORMassConversion Mass;
     TQORTimeConversion Time;
 };
+
+class CompositeEntry : public CompositeFixture<TCompositeEntry> {};
 
 TEST_P(CompositeEntry, ReadsAsNormalisedParts) {
     const TQORCompositeParts Parts = ParseTyped(Mass, Time, GetParam());
@@ -140,13 +142,8 @@ struct TCompositeText {
     const char* Text;
 };
 
-class CompositeText : public testing::TestWithParam<TCompositeText> {
+class CompositeText : public CompositeFixture<TCompositeText> {
 protected:
-    void SetUp() override {
-        Formatter.CustomSettings()->SetFormatSettings(TFormatSettings{});
-        Mass.SetFormatter(&Formatter);
-        Time.SetFormatter(&Formatter);
-    }
     std::string Write(double Value) const {
         const TCompositeText& Case = GetParam();
         if (Case.Measurement == ectMass) {
@@ -173,9 +170,6 @@ protected:
     const TQORBaseConversion& Conversion() const {
         return GetParam().Measurement == ectMass ? static_cast<const TQORBaseConversion&>(Mass) : Time;
     }
-    TQORFloatFormatter Formatter;
-    TQORMassConversion Mass;
-    TQORTimeConversion Time;
 };
 
 TEST_P(CompositeText, WritesEachPartWithItsAbbreviation) {
