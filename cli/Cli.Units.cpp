@@ -126,7 +126,9 @@ TUnitIndex::TOutcome TUnitIndex::Match(std::string_view From, std::string_view T
         FMeasurement ? " in " + FConverter.GetMeasurementName(*FMeasurement) : std::string();
     for (const auto& [Side, Text] : {std::pair{&Froms, From}, std::pair{&Tos, To}}) {
         if (Side->empty()) {
-            return {.Error = "unknown unit " + Quoted(Text) + Within + " (see ridezuri search)"};
+            return {.Error = Text.empty()
+                                 ? "missing unit"
+                                 : "unknown unit " + Quoted(Text) + Within + " (see ridezuri search)"};
         }
     }
     // The pairs of one measurement with the best joint match.
