@@ -13,11 +13,11 @@ namespace {
 
 using namespace qor;
 
-constexpr std::array<double, 8> Values = {1234.5678,  0.00123456, 98765.4321, 3.14159265358979,
-                                          -12.5,      7.0,        123456789.123, 0.1 + 0.2};
+constexpr std::array<double, 8> Values = {1234.5678, 0.00123456, 98765.4321,    3.14159265358979,
+                                          -12.5,     7.0,        123456789.123, 0.1 + 0.2};
 
-constexpr std::array<std::string_view, 8> Texts = {"1234.5678", "0.00123456", "98765.4321", "3.14159265358979",
-                                                   "-12.5",     "7",          "123456789.123", "0.3"};
+constexpr std::array<std::string_view, 8> Texts = {
+    "1234.5678", "0.00123456", "98765.4321", "3.14159265358979", "-12.5", "7", "123456789.123", "0.3"};
 
 void BM_ToCharsFixed4(benchmark::State& State) {
     char Buffer[64];

@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 
 namespace qor {
 
@@ -31,13 +32,13 @@ public:
         if (Size <= sizeof FStack) {
             return FStack;
         }
-        FHeap.resize(Size);
-        return FHeap.data();
+        FHeap = std::make_unique<char[]>(Size);
+        return FHeap.get();
     }
 
 private:
     char FStack[192];
-    std::string FHeap;
+    std::unique_ptr<char[]> FHeap;
 };
 
 char* Put(char* Out, std::string_view Text) {
@@ -159,7 +160,8 @@ std::string SciStr(const TFormatSettings& S, int Decimals, const TQORFloatOption
 
 // The fixed text of the magnitude, grouped or not; the scientific text when it has too many integer digits.
 template <typename T>
-std::string FixedStr(const TFormatSettings& S, int Decimals, const TQORFloatOptions& Options, T Value, bool Grouped) {
+std::string FixedStr(const TFormatSettings& S, int Decimals, const TQORFloatOptions& Options, T Value,
+                     bool Grouped) {
     try {
         Decimals = std::clamp(Decimals, 0, 255);
         const TKind Kind = KindOf(Value);
@@ -183,10 +185,11 @@ std::string FixedStr(const TFormatSettings& S, int Decimals, const TQORFloatOpti
                 Integer[I] = Dec.Digit(static_cast<int>(I));
             }
         }
-        const std::string_view Thousands = Grouped ? std::string_view(S.ThousandSeparator) : std::string_view();
+        const std::string_view Thousands =
+            Grouped ? std::string_view(S.ThousandSeparator) : std::string_view();
         TTextBuffer Buffer;
-        char* const Start = Buffer.Reserve(8 + IntegerLength * (1 + Thousands.size()) + S.DecimalSeparator.size() +
-                                           static_cast<size_t>(Decimals));
+        char* const Start = Buffer.Reserve(8 + IntegerLength * (1 + Thousands.size()) +
+                                           S.DecimalSeparator.size() + static_cast<size_t>(Decimals));
         char* Out = Start;
         const bool IsNegative = Negative(Value);
         if (IsNegative) {
@@ -285,7 +288,8 @@ bool ScanNumber(std::string_view Text, std::string_view Separator, TNumberScan& 
             ++Digits;
             IntegerDigits += Point ? 0 : 1;
             ++I;
-        } else if (!Point && !Separator.empty() && Text.substr(I, Separator.size()) == Separator) {
+        } else if (!Point && !Separator.empty() && C == Separator[0] &&
+                   (Separator.size() == 1 || Text.substr(I, Separator.size()) == Separator)) {
             Point = true;
             I += Separator.size();
         } else {
@@ -347,13 +351,22 @@ template <typename T> bool StrToFloat(const TFormatSettings& S, std::string_view
         TTextBuffer NoOpen;
         TTextBuffer NoClose;
         TTextBuffer Standard;
-        std::string_view V = Trim(Without(Without(Source, "%", NoPercent), S.ThousandSeparator, NoGrouping));
+        // Most texts hold none of the characters to remove: one look saves four searches.
+        const char Grouping = S.ThousandSeparator.empty() ? '%' : S.ThousandSeparator[0];
+        const bool Marked = std::any_of(Source.begin(), Source.end(), [Grouping](char C) {
+            return C == '%' || C == '(' || C == ')' || C == Grouping;
+        });
+        std::string_view V =
+            Trim(Marked ? Without(Without(Source, "%", NoPercent), S.ThousandSeparator, NoGrouping) : Source);
         if (V.empty()) {
             return false;
         }
-        const std::string_view Unbracketed = Without(Without(V, "(", NoOpen), ")", NoClose);
-        bool IsNegative = Unbracketed.size() != V.size();
-        V = Trim(Unbracketed);
+        bool IsNegative = false;
+        if (Marked) {
+            const std::string_view Unbracketed = Without(Without(V, "(", NoOpen), ")", NoClose);
+            IsNegative = Unbracketed.size() != V.size();
+            V = Trim(Unbracketed);
+        }
         while (!V.empty() && V.front() == '-') {
             V.remove_prefix(1);
             IsNegative = true;
@@ -369,7 +382,7 @@ template <typename T> bool StrToFloat(const TFormatSettings& S, std::string_view
             if (Last == 'e' || Last == 'E' || Last == '-' || Last == '+') {
                 V.remove_suffix(1);
                 Stripped = true;
-            } else if (!Dec.empty() && V.ends_with(Dec)) {
+            } else if (!Dec.empty() && Last == Dec.back() && V.ends_with(Dec)) {
                 V.remove_suffix(Dec.size());
                 Stripped = true;
             }
@@ -726,7 +739,8 @@ template <typename T> std::string TQORFloatFormatter::FloatToStr(T Value, int De
     const auto Scientific = [&] {
         const T Magnitude = std::fabs(Value);
         return Magnitude >= static_cast<T>(Profile<T>::ZeroThreshold) &&
-               (FloatGreater(static_cast<T>(SciMax()), Magnitude) || FloatLess(static_cast<T>(SciMin()), Magnitude));
+               (FloatGreater(static_cast<T>(SciMax()), Magnitude) ||
+                FloatLess(static_cast<T>(SciMin()), Magnitude));
     };
     if (SciOnly) {
         if (SciRange() && !Scientific()) {
