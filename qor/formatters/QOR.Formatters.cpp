@@ -1,5 +1,7 @@
 #include "QOR.Formatters.h"
 
+#include "QOR.Resources.Globals.h"
+
 #include <langinfo.h>
 #include <locale.h>
 
@@ -420,7 +422,7 @@ void TQORNullFormatter::Reset() {
 }
 
 std::string TQORNullFormatter::DefaultNullStr() {
-    return "<empty>";
+    return GetGlobalString(egtEmpty);
 }
 
 std::string TQORNullFormatter::NullStr() const {
