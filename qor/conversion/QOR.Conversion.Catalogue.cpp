@@ -30,6 +30,7 @@
 #include "QOR.Conversion.RadiationAbsorption.h"
 #include "QOR.Conversion.RadiationDose.h"
 #include "QOR.Conversion.Radioactivity.h"
+#include "QOR.Conversion.Temperature.h"
 #include "QOR.Conversion.ThermalConductivity.h"
 #include "QOR.Conversion.Time.h"
 #include "QOR.Conversion.Torque.h"
@@ -45,7 +46,11 @@ namespace qor {
 namespace {
 
 constexpr TQORCatalogueRow Catalogue[] = {
-    {.Measurement = ectTemperature, .Name = "Temperature", .Simple = 8, .Composite = 0},
+    {.Measurement = ectTemperature,
+     .Name = "Temperature",
+     .Simple = 8,
+     .Composite = 0,
+     .Create = &QORCreate<TQORTemperatureConversion>},
     {.Measurement = ectDistance,
      .Name = "Distance (Length)",
      .Simple = 104,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -77,9 +78,13 @@ TEST_P(RegisteredMeasurement, EveryUnitRoundTripsThroughTheHeldValue) {
         for (double Value : {1.0, -2.5, 1234.5678}) {
             SCOPED_TRACE(std::string(Row.Name) + " " + std::to_string(Value));
             Conversion->SetUnitValue(Value, Row.Unit);
-            EXPECT_NEAR(Conversion->GetUnitValue(Row.Unit), Value, std::fabs(Value) * RoundTripTolerance);
+            // The held value is a double: an affine scale near its zero (1 °C held as 274.15 K) can only be
+            // as precise as the held value read in the unit.
+            const double Scale =
+                std::max(std::fabs(Value), std::fabs(Conversion->Value() / static_cast<double>(Row.Factor)));
+            EXPECT_NEAR(Conversion->GetUnitValue(Row.Unit), Value, Scale * RoundTripTolerance);
             EXPECT_NEAR(Conversion->ConvertUnits(Value, Row.Unit, Row.Unit), Value,
-                        std::fabs(Value) * RoundTripTolerance);
+                        Scale * RoundTripTolerance);
         }
     }
 }
