@@ -85,6 +85,16 @@ TQORMeasurement FindMeasurement(const TQORUnitConversion& Converter, std::string
     UsageError("ambiguous measurement " + Quoted(Text) + ": " + Names);
 }
 
+namespace {
+bool IsSingularOf(std::string_view NameKey, std::string_view Key) {
+    const auto Suffix = [&](std::string_view Ending) {
+        return NameKey.size() == Key.size() + Ending.size() && NameKey.starts_with(Key) &&
+               NameKey.ends_with(Ending);
+    };
+    return Suffix("s") || Suffix("es");
+}
+} // namespace
+
 std::vector<TUnitIndex::TCandidate> TUnitIndex::Candidates(std::string_view Text, bool ExactOnly) const {
     std::vector<TCandidate> Result;
     std::vector<TCandidate> Parts; // parts of names count only when nothing matched whole
@@ -112,6 +122,9 @@ std::vector<TUnitIndex::TCandidate> TUnitIndex::Candidates(std::string_view Text
             } else if (Rank < Same->second) {
                 *Same = {Number, Rank};
             }
+        } else if (IsSingularOf(Entry.NameKey, Key) || IsSingularOf(Entry.USNameKey, Key)) {
+            // Unit names are plural ("Coulombs", "Inches"); people type the singular.
+            Result.emplace_back(Number, rkSingular);
         } else if (!ExactOnly && (Contains(Entry.NameKey, Key) || Contains(Entry.USNameKey, Key))) {
             Parts.emplace_back(Number, rkPart);
         }

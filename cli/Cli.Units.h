@@ -58,7 +58,7 @@ private:
         std::string AbbrevKey{};
     };
     // How well a text matched an entry, best first.
-    enum TRank : int { rkName, rkNameCase, rkAbbrev, rkAbbrevCase, rkPart };
+    enum TRank : int { rkName, rkNameCase, rkAbbrev, rkAbbrevCase, rkSingular, rkPart };
     // An entry and its rank.
     using TCandidate = std::pair<int, int>;
     struct TOutcome {
