@@ -416,6 +416,13 @@ void TQORBaseConversion::NormaliseFourParts(double& P1, double& P2, double& P3, 
     P4 = Parts[3];
 }
 
+namespace {
+bool NegativeFirstPart(std::string_view Text) {
+    const size_t First = Text.find_first_not_of(' ');
+    return First != std::string_view::npos && Text[First] == '-';
+}
+} // namespace
+
 TQORCompositeParts TQORBaseConversion::ParseComposite(int Composite, std::string_view S) const {
     const TQORCompositeRow* Unit = CompositeRow(Composite);
     if (Unit == nullptr) {
@@ -457,6 +464,13 @@ TQORCompositeParts TQORBaseConversion::ParseComposite(int Composite, std::string
     }
     TQORCompositeParts Parts = ParseParts(Text, std::span(Positions).first(Count),
                                           Positions[0] + static_cast<int>(Unit->Markers[0].size()));
+    // A written negative value signs only its first part ("-1lb 8oz" is -1.5 lb); reading the later parts
+    // as positive would change the value each time a text is read back.
+    if (std::signbit(Parts[0]) || NegativeFirstPart(Text)) {
+        for (size_t I = 1; I < Count; ++I) {
+            Parts[I] = -std::fabs(Parts[I]);
+        }
+    }
     NormaliseParts(std::span(Parts).first(Count), std::span(Ratios).first(Count - 1));
     return Parts;
 }

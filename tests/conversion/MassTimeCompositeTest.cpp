@@ -177,9 +177,6 @@ TEST_P(CompositeText, WritesEachPartWithItsAbbreviation) {
 }
 
 TEST_P(CompositeText, ReadsBackWhatItWrites) {
-    if (GetParam().Value < 0) {
-        GTEST_SKIP() << "the text signs only the first part, while an entry signs each part";
-    }
     const TQORCompositeParts Parts =
         Conversion().ParseComposite(GetParam().Composite, Write(GetParam().Value));
     const TQORCompositeRow& Row = Conversion().Table().Composites[static_cast<size_t>(GetParam().Composite)];
@@ -202,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TCompositeText{"StonesPoundsOunces", ectMass, emtStonesPoundsOunces,
                                    10 + 3.0 / 14 + 4.0 / 224, "10st 3lb 4.0000oz"},
                     TCompositeText{"NegativePounds", ectMass, emtPoundsOunces, -1.5, "-1lb 8.0000oz"},
+                    TCompositeText{"NegativeBelowOnePound", ectMass, emtPoundsOunces, -0.5, "-0lb 8.0000oz"},
                     TCompositeText{"HoursMinutes", ectTime, ettHoursMinutes, 2.5, "2h 30.0000min"},
                     TCompositeText{"HoursMinutesSeconds", ectTime, ettHoursMinutesSeconds,
                                    1 + 2.0 / 60 + 3.0 / 3600, "1h 2min 3.0000s"},
