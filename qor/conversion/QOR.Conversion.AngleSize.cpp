@@ -101,17 +101,12 @@ TQORAngleSizeConversion::TQORAngleSizeConversion()
 
 void TQORAngleSizeConversion::ParseDegreesAndMinutes(std::string_view S, double& Degrees,
                                                      double& Minutes) const {
-    const TQORCompositeParts Parts = ParseComposite(eatDegreesMinutes, S);
-    Degrees = Parts[0];
-    Minutes = Parts[1];
+    QORUnpackParts(ParseComposite(eatDegreesMinutes, S), Degrees, Minutes);
 }
 
 void TQORAngleSizeConversion::ParseDegreesMinutesAndSeconds(std::string_view S, double& Degrees,
                                                             double& Minutes, double& Seconds) const {
-    const TQORCompositeParts Parts = ParseComposite(eatDegreesMinutesSeconds, S);
-    Degrees = Parts[0];
-    Minutes = Parts[1];
-    Seconds = Parts[2];
+    QORUnpackParts(ParseComposite(eatDegreesMinutesSeconds, S), Degrees, Minutes, Seconds);
 }
 
 } // namespace qor

@@ -156,31 +156,22 @@ std::string TQORUnitConversion::CompositeToStr(TQORMeasurement Measurement, int 
     return Converter(Measurement).CompositeToStr(Composite, Value);
 }
 
-void TQORUnitConversion::Parse(TQORMeasurement Measurement, int Composite, std::string_view S,
-                               std::initializer_list<double*> Parts) const {
-    const TQORCompositeParts Values = ParseComposite(Measurement, Composite, S);
-    size_t I = 0;
-    for (double* Part : Parts) {
-        *Part = Values[I++];
-    }
-}
-
 void TQORUnitConversion::ParseFeetAndInches(std::string_view S, double& Feet, double& Inches) const {
-    Parse(ectDistance, ecoFeetInches, S, {&Feet, &Inches});
+    QORUnpackParts(ParseComposite(ectDistance, ecoFeetInches, S), Feet, Inches);
 }
 std::string TQORUnitConversion::DoubleToFeetInchesStr(double Value) const {
     return CompositeToStr(ectDistance, ecoFeetInches, Value);
 }
 
 void TQORUnitConversion::ParsePoundsAndOunces(std::string_view S, double& Pounds, double& Ounces) const {
-    Parse(ectMass, ecoPoundsOunces, S, {&Pounds, &Ounces});
+    QORUnpackParts(ParseComposite(ectMass, ecoPoundsOunces, S), Pounds, Ounces);
 }
 void TQORUnitConversion::ParseStonesAndPounds(std::string_view S, double& Stones, double& Pounds) const {
-    Parse(ectMass, ecoStonesPounds, S, {&Stones, &Pounds});
+    QORUnpackParts(ParseComposite(ectMass, ecoStonesPounds, S), Stones, Pounds);
 }
 void TQORUnitConversion::ParseStonesPoundsAndOunces(std::string_view S, double& Stones, double& Pounds,
                                                     double& Ounces) const {
-    Parse(ectMass, ecoStonesPoundsOunces, S, {&Stones, &Pounds, &Ounces});
+    QORUnpackParts(ParseComposite(ectMass, ecoStonesPoundsOunces, S), Stones, Pounds, Ounces);
 }
 std::string TQORUnitConversion::DoubleToPoundsOuncesStr(double Value) const {
     return CompositeToStr(ectMass, ecoPoundsOunces, Value);
@@ -193,11 +184,11 @@ std::string TQORUnitConversion::DoubleToStonesPoundsOuncesStr(double Value) cons
 }
 
 void TQORUnitConversion::ParseDegreesAndMinutes(std::string_view S, double& Degrees, double& Minutes) const {
-    Parse(ectAngleSize, ecoDegreesMinutes, S, {&Degrees, &Minutes});
+    QORUnpackParts(ParseComposite(ectAngleSize, ecoDegreesMinutes, S), Degrees, Minutes);
 }
 void TQORUnitConversion::ParseDegreesMinutesAndSeconds(std::string_view S, double& Degrees, double& Minutes,
                                                        double& Seconds) const {
-    Parse(ectAngleSize, ecoDegreesMinutesSeconds, S, {&Degrees, &Minutes, &Seconds});
+    QORUnpackParts(ParseComposite(ectAngleSize, ecoDegreesMinutesSeconds, S), Degrees, Minutes, Seconds);
 }
 std::string TQORUnitConversion::DoubleToDegreesMinutesStr(double Value) const {
     return CompositeToStr(ectAngleSize, ecoDegreesMinutes, Value);
@@ -207,18 +198,18 @@ std::string TQORUnitConversion::DoubleToDegreesMinutesSecondsStr(double Value) c
 }
 
 void TQORUnitConversion::ParseHoursAndMinutes(std::string_view S, double& Hours, double& Minutes) const {
-    Parse(ectTime, ecoHoursMinutes, S, {&Hours, &Minutes});
+    QORUnpackParts(ParseComposite(ectTime, ecoHoursMinutes, S), Hours, Minutes);
 }
 void TQORUnitConversion::ParseHoursMinutesAndSeconds(std::string_view S, double& Hours, double& Minutes,
                                                      double& Seconds) const {
-    Parse(ectTime, ecoHoursMinutesSeconds, S, {&Hours, &Minutes, &Seconds});
+    QORUnpackParts(ParseComposite(ectTime, ecoHoursMinutesSeconds, S), Hours, Minutes, Seconds);
 }
 void TQORUnitConversion::ParseDaysHoursMinutesAndSeconds(std::string_view S, double& Days, double& Hours,
                                                          double& Minutes, double& Seconds) const {
-    Parse(ectTime, ecoDaysHoursMinutesSeconds, S, {&Days, &Hours, &Minutes, &Seconds});
+    QORUnpackParts(ParseComposite(ectTime, ecoDaysHoursMinutesSeconds, S), Days, Hours, Minutes, Seconds);
 }
 void TQORUnitConversion::ParseMinutesAndSeconds(std::string_view S, double& Minutes, double& Seconds) const {
-    Parse(ectTime, ecoMinutesSeconds, S, {&Minutes, &Seconds});
+    QORUnpackParts(ParseComposite(ectTime, ecoMinutesSeconds, S), Minutes, Seconds);
 }
 std::string TQORUnitConversion::DoubleToHoursMinutesStr(double Value) const {
     return CompositeToStr(ectTime, ecoHoursMinutes, Value);

@@ -7,7 +7,6 @@
 #include "QOR.Conversion.h"
 
 #include <array>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,8 +78,6 @@ public:
 
 private:
     TQORBaseConversion& Converter(TQORMeasurement Measurement) const;
-    void Parse(TQORMeasurement Measurement, int Composite, std::string_view S,
-               std::initializer_list<double*> Parts) const;
 
     TQORLanguage FLanguage;
     TQORFormatter* FFormatter = nullptr;

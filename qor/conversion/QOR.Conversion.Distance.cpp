@@ -168,9 +168,7 @@ TQORDistanceConversion::TQORDistanceConversion()
     : TQORMeasurementConversion(QORDistanceUnits, std::make_unique<TQORDistanceResources>()) {}
 
 void TQORDistanceConversion::ParseFeetAndInches(std::string_view S, double& Feet, double& Inches) const {
-    const TQORCompositeParts Parts = ParseComposite(edtFeetInches, S);
-    Feet = Parts[0];
-    Inches = Parts[1];
+    QORUnpackParts(ParseComposite(edtFeetInches, S), Feet, Inches);
 }
 
 } // namespace qor

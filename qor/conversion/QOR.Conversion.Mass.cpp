@@ -118,23 +118,16 @@ TQORMassConversion::TQORMassConversion()
     : TQORMeasurementConversion(QORMassUnits, std::make_unique<TQORMassResources>()) {}
 
 void TQORMassConversion::ParsePoundsAndOunces(std::string_view S, double& Pounds, double& Ounces) const {
-    const TQORCompositeParts Parts = ParseComposite(emtPoundsOunces, S);
-    Pounds = Parts[0];
-    Ounces = Parts[1];
+    QORUnpackParts(ParseComposite(emtPoundsOunces, S), Pounds, Ounces);
 }
 
 void TQORMassConversion::ParseStonesAndPounds(std::string_view S, double& Stones, double& Pounds) const {
-    const TQORCompositeParts Parts = ParseComposite(emtStonesPounds, S);
-    Stones = Parts[0];
-    Pounds = Parts[1];
+    QORUnpackParts(ParseComposite(emtStonesPounds, S), Stones, Pounds);
 }
 
 void TQORMassConversion::ParseStonesPoundsAndOunces(std::string_view S, double& Stones, double& Pounds,
                                                     double& Ounces) const {
-    const TQORCompositeParts Parts = ParseComposite(emtStonesPoundsOunces, S);
-    Stones = Parts[0];
-    Pounds = Parts[1];
-    Ounces = Parts[2];
+    QORUnpackParts(ParseComposite(emtStonesPoundsOunces, S), Stones, Pounds, Ounces);
 }
 
 } // namespace qor

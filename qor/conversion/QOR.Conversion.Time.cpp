@@ -87,9 +87,9 @@ constexpr TQORUnitRow TimeRows[] = {
 static_assert(QORUnitsDense(TimeRows));
 
 // Fixed words, then single letters, each standing for one unit, in the order they are replaced in a
-// composite entry (after the names, before the abbreviations). A composite takes those of its own parts. Letters
-// of different units never meet in one replacement (the markers hold no letters), so this one order also
-// serves hours and minutes, whose letters read minutes first.
+// composite entry (after the names, before the abbreviations). A composite takes those of its own parts.
+// Letters of different units never meet in one replacement (the markers hold no letters), so this one order
+// also serves hours and minutes, whose letters read minutes first.
 struct TTimeWord {
     std::string_view Text;
     TQORTime Unit;
@@ -173,32 +173,21 @@ TQORTimeConversion::TQORTimeConversion()
     : TQORMeasurementConversion(QORTimeUnits, std::make_unique<TQORTimeResources>()) {}
 
 void TQORTimeConversion::ParseHoursAndMinutes(std::string_view S, double& Hours, double& Minutes) const {
-    const TQORCompositeParts Parts = ParseComposite(ettHoursMinutes, S);
-    Hours = Parts[0];
-    Minutes = Parts[1];
+    QORUnpackParts(ParseComposite(ettHoursMinutes, S), Hours, Minutes);
 }
 
 void TQORTimeConversion::ParseHoursMinutesAndSeconds(std::string_view S, double& Hours, double& Minutes,
                                                      double& Seconds) const {
-    const TQORCompositeParts Parts = ParseComposite(ettHoursMinutesSeconds, S);
-    Hours = Parts[0];
-    Minutes = Parts[1];
-    Seconds = Parts[2];
+    QORUnpackParts(ParseComposite(ettHoursMinutesSeconds, S), Hours, Minutes, Seconds);
 }
 
 void TQORTimeConversion::ParseDaysHoursMinutesAndSeconds(std::string_view S, double& Days, double& Hours,
                                                          double& Minutes, double& Seconds) const {
-    const TQORCompositeParts Parts = ParseComposite(ettDaysHoursMinutesSeconds, S);
-    Days = Parts[0];
-    Hours = Parts[1];
-    Minutes = Parts[2];
-    Seconds = Parts[3];
+    QORUnpackParts(ParseComposite(ettDaysHoursMinutesSeconds, S), Days, Hours, Minutes, Seconds);
 }
 
 void TQORTimeConversion::ParseMinutesAndSeconds(std::string_view S, double& Minutes, double& Seconds) const {
-    const TQORCompositeParts Parts = ParseComposite(ettMinutesSeconds, S);
-    Minutes = Parts[0];
-    Seconds = Parts[1];
+    QORUnpackParts(ParseComposite(ettMinutesSeconds, S), Minutes, Seconds);
 }
 
 } // namespace qor

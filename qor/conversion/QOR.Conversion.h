@@ -30,7 +30,7 @@
 //     rounds to double and raises for a result that is not finite: a rule needs no other code.
 //  4. Composite units are rows of TQORCompositeRow (parts, ratios, parse markers and words); parsing and
 //     text are generic (ParseComposite, CompositeToStr); add typed wrappers such as ParsePoundsAndOunces
-//     to the class when it has them.
+//     to the class when it has them (one line each: QORUnpackParts(ParseComposite(...), A, B)).
 //  5. qor/resources/QOR.Resources.Conversion.Mass.h/.cpp: `class TQORMassResources : public
 //     TQORConversionResources { public: TQORMassResources(); };` built from QORMassUnits.Rows plus its
 //     translation rows (TQORNameRow).
@@ -43,6 +43,7 @@
 #include "QOR.Classes.h"
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -134,6 +135,14 @@ using TQORStringList = std::vector<TQORListEntry>;
 
 // The parts of a composite entry, largest first; unused parts are 0.
 using TQORCompositeParts = std::array<double, QORMaxCompositeParts>;
+
+// Writes the leading parts to the given variables in order: the body of the typed Parse... members.
+template <std::same_as<double>... TPart>
+void QORUnpackParts(const TQORCompositeParts& Values, TPart&... Parts) {
+    static_assert(sizeof...(TPart) <= QORMaxCompositeParts);
+    std::size_t I = 0;
+    ((Parts = Values[I++]), ...);
+}
 
 // The values-differ test of the held value: relative tolerance 1e-13, exact zero differs from any other.
 bool QORValuesDiffer(double A, double B);
