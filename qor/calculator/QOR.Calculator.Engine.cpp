@@ -76,13 +76,7 @@ void TQORCalcEngine::SetFormatter(TQORFloatFormatter* Value) {
     if (FFormatter == Value) {
         return;
     }
-    if (FFormatter != nullptr) {
-        FFormatter->UnregisterForNotification(this);
-    }
-    FFormatter = Value;
-    if (FFormatter != nullptr) {
-        FFormatter->RegisterForNotification(this);
-    }
+    QORSwitchNotifier(FFormatter, Value, this);
 }
 
 void TQORCalcEngine::SetDecimalPlaces(std::uint8_t Value) {

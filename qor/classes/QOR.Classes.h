@@ -179,6 +179,19 @@ protected:
     void Finalize();
 };
 
+// Moves Listener from the notifier in Link to Value (either may be null) and keeps Value in Link: the
+// write of a property that holds an object whose notices the holder takes.
+template <typename TNotifier, typename TListener>
+void QORSwitchNotifier(TNotifier*& Link, TNotifier* Value, TListener* Listener) {
+    if (Link != nullptr) {
+        Link->UnregisterForNotification(Listener);
+    }
+    Link = Value;
+    if (Link != nullptr) {
+        Link->RegisterForNotification(Listener);
+    }
+}
+
 // The framework's persistent object: a group of settings.
 class TPersistent : public TObject {};
 

@@ -64,14 +64,8 @@ void TQORUnitConversion::SetFormatter(TQORFormatter* Value) {
     if (Value == FFormatter) {
         return;
     }
-    if (FFormatterLink != nullptr) {
-        FFormatterLink->UnregisterForNotification(this);
-    }
     FFormatter = Value;
-    FFormatterLink = Value;
-    if (FFormatterLink != nullptr) {
-        FFormatterLink->RegisterForNotification(this);
-    }
+    QORSwitchNotifier<TQORBaseComponent>(FFormatterLink, Value, this);
     TQORFloatFormatter* Float =
         FFormatter != nullptr ? FFormatter->FloatSettings()->FloatFormatter() : nullptr;
     for (auto& Conversion : FConverters) {

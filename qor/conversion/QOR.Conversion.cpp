@@ -107,14 +107,8 @@ void TQORBaseConversion::ObjectDestroyed(TQORBaseClass* Sender) {
 }
 
 void TQORBaseConversion::SetFormatter(TQORFloatFormatter* Value) {
-    if (FFormatterLink != nullptr) {
-        FFormatterLink->UnregisterForNotification(this);
-    }
     FFormatter = Value;
-    FFormatterLink = Value;
-    if (FFormatterLink != nullptr) {
-        FFormatterLink->RegisterForNotification(this);
-    }
+    QORSwitchNotifier<TQORBaseClass>(FFormatterLink, Value, this);
 }
 
 void TQORBaseConversion::SetLanguage(TQORLanguage Value) {
