@@ -27,6 +27,9 @@ inline constexpr long double StandardGravity = 9.80665L; // m/s², 1901
 
 inline constexpr long double SpeedOfLight = 299792458; // m/s, exact since 1983
 
+// In coulombs, CODATA 2014; the electron volt in joules likewise.
+inline constexpr long double ElementaryCharge = 1.6021766208e-19L;
+
 // CGS electromagnetic units, in SI units.
 inline constexpr long double Statcoulomb = 1 / (10 * SpeedOfLight); // in C; the statampere in A likewise
 inline constexpr long double Gilbert = 10 / (4 * Pi);               // magnetomotive force, in ampere-turns
@@ -51,6 +54,8 @@ inline constexpr long double Turn = 2 * Pi;
 
 inline constexpr long double NauticalMileUK = 6080 * Foot; // Admiralty nautical mile
 inline constexpr long double Acre = 4840 * Yard * Yard;    // in m²
+
+inline constexpr long double GolfBallDiameter = 0.042672L; // in m, the least the rules allow
 
 // Volume, in m³.
 inline constexpr long double Litre = 0.001L; // 1964

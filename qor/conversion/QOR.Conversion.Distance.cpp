@@ -136,7 +136,7 @@ constexpr TQORUnitRow DistanceRows[] = {
      .Abbrev = "SFieldsW",
      .Factor = 68},
     {.Unit = edtCricketPitches, .Name = "Cricket Pitches", .Abbrev = "pitches", .Factor = 20.1168L},
-    {.Unit = edtGolfBallDiameters, .Name = "Golf Balls", .Abbrev = "GBalls", .Factor = 0.042672L},
+    {.Unit = edtGolfBallDiameters, .Name = "Golf Balls", .Abbrev = "GBalls", .Factor = GolfBallDiameter},
     {.Unit = edtPingPongBallDiameters, .Name = "Ping Pong Balls", .Abbrev = "PPBalls", .Factor = 0.04L},
     {.Unit = edtPlanckLengths, .Name = "Planck Lengths", .Abbrev = "lP", .Factor = 1.616229e-35L},
     {.Unit = edtEarthRadiiEquatorial, .Name = "Earth Radii (Equatorial)", .Factor = 6378137},

@@ -10,7 +10,6 @@ namespace {
 using namespace factors;
 
 constexpr long double Abcoulomb = 10;                        // CGS electromagnetic unit of charge
-constexpr long double ElementaryCharge = 1.6021766208e-19L;  // CODATA 2014
 constexpr long double Avogadro = 6.022140857e23L;            // per mole, CODATA 2014
 constexpr long double Faraday = ElementaryCharge * Avogadro; // the charge of one mole of electrons
 

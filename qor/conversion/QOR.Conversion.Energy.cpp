@@ -12,10 +12,10 @@ using namespace factors;
 constexpr long double CalorieMean = 4.19002L;
 constexpr long double Calorie15C = 4.1855L;
 constexpr long double Calorie20C = 4.1819L;
-constexpr long double Therm = 100000;                   // British thermal units
-constexpr long double ElectronVolt = 1.6021766208e-19L; // CODATA 2014
+constexpr long double Therm = 100000;                  // British thermal units
+constexpr long double ElectronVolt = ElementaryCharge; // one elementary charge through one volt
 // Rydberg energy R∞·h·c, CODATA 2014.
-constexpr long double Rydberg = 10973731.568508L * 6.626070040e-34L * 299792458;
+constexpr long double Rydberg = 10973731.568508L * 6.626070040e-34L * SpeedOfLight;
 
 constexpr TQORUnitRow EnergyRows[] = {
     {.Unit = eetJoules, .Name = "Joules", .Abbrev = "j", .Factor = 1},

@@ -17,7 +17,6 @@ constexpr long double TeaspoonUS = 4.92892159375e-6L;
 constexpr long double TeaspoonUK = 3.5516328125e-6L;
 constexpr long double TeaspoonMetric = 5e-6L;
 constexpr long double Ligula = 17.0L / 1536000; // Roman spoonful; the larger Roman measures are multiples
-constexpr long double GolfBallDiameter = 0.042672L;
 constexpr long double PingPongBallDiameter = 0.04L;
 
 constexpr long double BallVolume(long double Diameter) {
