@@ -13,6 +13,7 @@ namespace qor {
 
 namespace {
 
+// Only spaces and tabs pad a key or value; any other byte, control characters included, is kept.
 bool IsBlank(char C) {
     return C == ' ' || C == '\t';
 }
