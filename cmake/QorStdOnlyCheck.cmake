@@ -1,0 +1,15 @@
+# cmake -DLIST=file -P QorStdOnlyCheck.cmake: fails when a file named in LIST includes a Qt header.
+file(READ "${LIST}" files)
+# <QString>, <QtCore/QString>, <qt6/QtCore/qstring.h>, <qstring.h>; the project's own "QOR.X.h" has a dot.
+set(qt_include "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z0-9_]*|Qt[A-Za-z0-9]*/[^>\"]*|qt[0-9]*/[^>\"]*|q[a-z0-9_]+\\.h)[>\"]")
+set(found "")
+foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines REGEX "${qt_include}")
+    foreach(line IN LISTS lines)
+        string(STRIP "${line}" line)
+        string(APPEND found "\n  ${file}: ${line}")
+    endforeach()
+endforeach()
+if(found)
+    message(FATAL_ERROR "Qt headers in code that must use only the standard library:${found}")
+endif()
