@@ -1,0 +1,45 @@
+// The main of every Qt Test program: `gui_<area> Class [Qt Test options]` runs one registered class,
+// `gui_<area>` all of them. Offscreen, the Fusion style, a fixed font and locale, so that what a test sees
+// does not depend on the machine.
+#include "QtTestSupport.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication App(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+
+    auto& Classes = revizu::test::TestClasses();
+    std::vector<char*> Args(argv, argv + argc);
+    std::vector<std::string> Chosen;
+    if (argc > 1 && argv[1][0] != '-') {
+        if (!Classes.count(argv[1])) {
+            std::fprintf(stderr, "No test class %s in this program\n", argv[1]);
+            return 2;
+        }
+        Chosen.push_back(argv[1]);
+        Args.erase(Args.begin() + 1);
+    } else {
+        for (const auto& [Name, Factory] : Classes)
+            Chosen.push_back(Name);
+    }
+
+    int Failures = 0;
+    for (const std::string& Name : Chosen) {
+        std::unique_ptr<QObject> Test = Classes.at(Name)();
+        Failures += QTest::qExec(Test.get(), static_cast<int>(Args.size()), Args.data());
+    }
+    return Failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,34 @@
+// Shared by the Qt Test programs: the registry of test classes that the common main runs, and the
+// pictures of widgets written for a person to look at.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QImage;
+class QWidget;
+
+namespace revizu::test {
+
+using TTestFactory = std::function<std::unique_ptr<QObject>()>;
+
+bool RegisterTestClass(const char* Name, TTestFactory Factory);
+// Every registered class by name.
+std::map<std::string, TTestFactory>& TestClasses();
+
+// Writes Widget as it looks now to Name.png in the folder REVIZU_RENDER_DIR names; does nothing when it
+// names none. False when the picture could not be written.
+bool SaveRender(QWidget* Widget, const QString& Name);
+bool SaveRender(const QImage& Image, const QString& Name);
+
+} // namespace revizu::test
+
+// Registers the test class Class, named as its file; `gui_<area> Class` runs it.
+#define REVIZU_TEST_CLASS(Class)                                                                             \
+    static const bool Class##Registered =                                                                    \
+        revizu::test::RegisterTestClass(#Class, [] { return std::make_unique<Class>(); })
