@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (warnings as errors, benchmarks included) and runs every
-# test; then runs the core's tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds everything (warnings as errors, the desktop program's Qt libraries and
+# benchmarks included) and runs every test, the Qt tests offscreen; then runs the core's tests again in a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer, which leaves out the Qt code.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,9 +10,9 @@ jobs=$(nproc)
 
 cmake -S . -B build/ci -G Ninja -DQOR_WERROR=ON -DQOR_BENCH=ON
 cmake --build build/ci -j "$jobs"
-ctest --test-dir build/ci -j "$jobs" --output-on-failure
+QT_QPA_PLATFORM=offscreen ctest --test-dir build/ci -j "$jobs" --output-on-failure
 
-cmake -S . -B build/asan -G Ninja -DQOR_WERROR=ON -DQOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+cmake -S . -B build/asan -G Ninja -DQOR_WERROR=ON -DQOR_SANITIZE=ON -DQOR_GUI=OFF -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
