@@ -187,4 +187,10 @@ void TQORBaseSection::Changed() {
     }
 }
 
+void TQORBaseSection::Change() {
+    if (FActive) {
+        Changed();
+    }
+}
+
 } // namespace qor

@@ -208,7 +208,17 @@ public:
     TNotifyEvent OnChange;
 
 protected:
+    // Fires OnChange.
     void Changed();
+    // Reports a changed setting: fires OnChange while the section is active.
+    void Change();
+    // Stores a new value only when it differs from the current one, then reports the change.
+    template <typename T, typename V> void WriteSetting(T& Field, const V& Value) {
+        if (!(Field == Value)) {
+            Field = Value;
+            Change();
+        }
+    }
 
     bool FActive = true;
 };

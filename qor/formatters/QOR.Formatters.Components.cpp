@@ -6,12 +6,6 @@
 
 namespace qor {
 
-void TQORFormatterSectionBase::Change() {
-    if (Active()) {
-        Changed();
-    }
-}
-
 // ---------------------------------------------------------------------------------------------------------
 
 TQORFormatSettingsSection::TQORFormatSettingsSection() : FSettings(std::make_unique<TQORFormatSettings>()) {}

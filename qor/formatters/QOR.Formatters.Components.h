@@ -13,7 +13,6 @@ namespace qor {
 // Section behaviour shared by every section: a write that changes a setting fires OnChange while Active.
 class TQORFormatterSectionBase : public TQORBaseSection {
 protected:
-    void Change();
     template <typename Obj, typename T, typename V>
     void WriteOption(Obj* Target, T (Obj::*Get)() const, void (Obj::*Set)(T), V Value) {
         if ((Target->*Get)() != static_cast<T>(Value)) {
