@@ -3,6 +3,7 @@
 #include "QOR.Formatters.Components.h"
 #include "QOR.Formatters.Numeric.h"
 #include "QOR.VCL.StoreCtrls.h"
+#include "QOR.VCL.UICtrls.h"
 
 #include <cmath>
 
@@ -67,7 +68,7 @@ void TQORCalculator::SetFormatter(TQORFormatter* Value) {
                                                     : nullptr);
 }
 
-void TQORCalculator::SetUICtrl(TQORBaseComponent* Value) {
+void TQORCalculator::SetUICtrl(TQORUICtrl* Value) {
     Relink(*this, FUICtrl, Value);
 }
 

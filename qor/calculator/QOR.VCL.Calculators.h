@@ -15,6 +15,7 @@ namespace qor {
 
 class TQORFormatter;
 class TQORStoreCtrl;
+class TQORUICtrl;
 
 // Where a form first appears.
 enum TPosition : int {
@@ -45,8 +46,8 @@ public:
     // Also hands the engine the formatter's float formatter, so the calculator writes its values with the
     // user's trimming, grouping and scientific range.
     void SetFormatter(TQORFormatter* Value);
-    TQORBaseComponent* UICtrl() const { return FUICtrl; }
-    void SetUICtrl(TQORBaseComponent* Value);
+    TQORUICtrl* UICtrl() const { return FUICtrl; }
+    void SetUICtrl(TQORUICtrl* Value);
     TQORStoreCtrl* StoreCtrl() const { return FStoreCtrl; }
     void SetStoreCtrl(TQORStoreCtrl* Value);
     const std::string& StoreSection() const { return FStoreSection; }
@@ -118,7 +119,7 @@ private:
     template <typename F> void InStoreSection(F&& Body);
 
     std::unique_ptr<TQORCalcEngine> FCalcEngine;
-    TQORBaseComponent* FUICtrl = nullptr;
+    TQORUICtrl* FUICtrl = nullptr;
     TQORFormatter* FFormatter = nullptr;
     TQORStoreCtrl* FStoreCtrl = nullptr;
     std::string FStoreSection = "Defaults";

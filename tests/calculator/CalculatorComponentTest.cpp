@@ -1,6 +1,7 @@
 #include "QOR.Formatters.Components.h"
 #include "QOR.VCL.Calculators.h"
 #include "QOR.VCL.StoreCtrls.h"
+#include "QOR.VCL.UICtrls.h"
 
 #include <gtest/gtest.h>
 
@@ -158,12 +159,17 @@ TEST_F(CalculatorStore, NothingHappensWithoutAStorageType) {
     Unlinked.SaveToStore();
 }
 
-TEST(CalculatorComponent, DestroyedStoreIsUnlinked) {
+TEST(CalculatorComponent, DestroyedStoreAndUISettingsAreUnlinked) {
     TQORCalculator Calculator;
     auto Store = std::make_unique<TQORStoreCtrl>();
+    auto UICtrl = std::make_unique<TQORUICtrl>();
     Calculator.SetStoreCtrl(Store.get());
+    Calculator.SetUICtrl(UICtrl.get());
+    EXPECT_TRUE(UICtrl->IsRegistered(&Calculator));
     Store.reset();
+    UICtrl.reset();
     EXPECT_EQ(nullptr, Calculator.StoreCtrl());
+    EXPECT_EQ(nullptr, Calculator.UICtrl());
     Calculator.LoadFromStore();
 }
 
