@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace qor {
@@ -35,6 +36,10 @@ const TIntegerCase IntegerCases[] = {
     {"clamped_and_the_error_names_the_lower_limit", -5, true, true, 0, false, Below + "0"},
     {"error_without_clamping", 101, false, true, 101, false, Above + "100"},
 };
+
+void PrintTo(const TIntegerCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 class IntegerBounds : public ::testing::TestWithParam<TIntegerCase> {};
 

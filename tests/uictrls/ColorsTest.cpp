@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -25,6 +26,10 @@ const THtmlCase HtmlCases[] = {
     {"black", 0, "#000000"},
     {"white", 0xFFFFFF, "#FFFFFF"},
 };
+
+void PrintTo(const THtmlCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 class ColorHtml : public ::testing::TestWithParam<THtmlCase> {};
 

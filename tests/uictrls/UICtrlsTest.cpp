@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace qor {
@@ -132,6 +133,10 @@ const TBackgroundCase BackgroundCases[] = {
     {"default_normal_colour_is_the_window_colour", {}, clWindow, true, ReadOnly, clDefault},
     {"no_normal_colour_leaves_the_controls_own", {}, Own, true, ReadOnly, clNone},
 };
+
+void PrintTo(const TBackgroundCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 class ControlBackground : public ::testing::TestWithParam<TBackgroundCase> {};
 
