@@ -45,12 +45,12 @@ struct TQORColorOptions {
 };
 
 // A font by name, height in pixels and weight.
-struct TQORFontSpec {
+struct TQORFontInfo {
     std::string Name;
     int Pixels = 0;
     bool Bold = false;
 
-    bool operator==(const TQORFontSpec&) const = default;
+    bool operator==(const TQORFontInfo&) const = default;
 };
 
 // The state of a control that decides its background.
@@ -141,14 +141,14 @@ private:
 // The calculator dialog's value and memory displays.
 class TQORCalcDlgSettings : public TQORBaseSection {
 public:
-    static inline const TQORFontSpec DefaultDisplayFont{.Name = "Tahoma", .Pixels = 11, .Bold = false};
+    static inline const TQORFontInfo DefaultDisplayFont{.Name = "Tahoma", .Pixels = 11, .Bold = false};
 
     void Reset() override { WriteSetting(FDisplayFont, DefaultDisplayFont); }
-    const TQORFontSpec& DisplayFont() const { return FDisplayFont; }
-    void SetDisplayFont(const TQORFontSpec& Value) { WriteSetting(FDisplayFont, Value); }
+    const TQORFontInfo& DisplayFont() const { return FDisplayFont; }
+    void SetDisplayFont(const TQORFontInfo& Value) { WriteSetting(FDisplayFont, Value); }
 
 private:
-    TQORFontSpec FDisplayFont = DefaultDisplayFont;
+    TQORFontInfo FDisplayFont = DefaultDisplayFont;
 };
 
 // The shared UI settings component. Every effective change of a section reaches the registered
