@@ -1,0 +1,65 @@
+#include "QOR.VCL.Edits.Palette.h"
+
+#include <array>
+
+namespace qor {
+
+namespace {
+
+struct TSystemRole {
+    QPalette::ColorGroup Group;
+    QPalette::ColorRole Role;
+};
+
+constexpr QPalette::ColorGroup Active = QPalette::Active;
+constexpr QPalette::ColorGroup Inactive = QPalette::Inactive;
+
+// By system index (clScrollBar = 0 … clMenuBar = 30); index 25 is unused and reads as the window colour.
+constexpr std::array<TSystemRole, 31> SystemRoles{{
+    {Active, QPalette::Button},            // clScrollBar
+    {Active, QPalette::Window},            // clBackground
+    {Active, QPalette::Highlight},         // clActiveCaption
+    {Inactive, QPalette::Highlight},       // clInactiveCaption
+    {Active, QPalette::Window},            // clMenu
+    {Active, QPalette::Base},              // clWindow
+    {Active, QPalette::Shadow},            // clWindowFrame
+    {Active, QPalette::WindowText},        // clMenuText
+    {Active, QPalette::Text},              // clWindowText
+    {Active, QPalette::HighlightedText},   // clCaptionText
+    {Active, QPalette::Window},            // clActiveBorder
+    {Inactive, QPalette::Window},          // clInactiveBorder
+    {Active, QPalette::Dark},              // clAppWorkSpace
+    {Active, QPalette::Highlight},         // clHighlight
+    {Active, QPalette::HighlightedText},   // clHighlightText
+    {Active, QPalette::Button},            // clBtnFace
+    {Active, QPalette::Dark},              // clBtnShadow
+    {QPalette::Disabled, QPalette::Text},  // clGrayText
+    {Active, QPalette::ButtonText},        // clBtnText
+    {Inactive, QPalette::HighlightedText}, // clInactiveCaptionText
+    {Active, QPalette::Light},             // clBtnHighlight
+    {Active, QPalette::Shadow},            // cl3DDkShadow
+    {Active, QPalette::Midlight},          // cl3DLight
+    {Active, QPalette::ToolTipText},       // clInfoText
+    {Active, QPalette::ToolTipBase},       // clInfoBk
+    {Active, QPalette::Window},            // unused
+    {Active, QPalette::Link},              // clHotLight
+    {Active, QPalette::Highlight},         // clGradientActiveCaption
+    {Inactive, QPalette::Highlight},       // clGradientInactiveCaption
+    {Active, QPalette::Highlight},         // clMenuHighlight
+    {Active, QPalette::Window},            // clMenuBar
+}};
+
+} // namespace
+
+QColor QORQColor(TColor Color, const QPalette& Palette) {
+    if (Color.IsRGB()) {
+        return QColor(Color.Red(), Color.Green(), Color.Blue());
+    }
+    if (Color.IsSystem()) {
+        const TSystemRole& System = SystemRoles.at(static_cast<size_t>(Color.SystemIndex()));
+        return Palette.color(System.Group, System.Role);
+    }
+    return {};
+}
+
+} // namespace qor
