@@ -437,8 +437,13 @@ void TQORBaseEdit::keyReleaseEvent(QKeyEvent* Event) {
     setCursorPosition(std::max(0, static_cast<int>(QLineEdit::text().size()) - FromEnd));
 }
 
-// Ctrl+N belongs to the edit while it may make the value null, before any shortcut of the window.
 bool TQORBaseEdit::event(QEvent* Event) {
+    // The focus moved on while the window was inactive, which sends the edit no focus event.
+    if (Event->type() == QEvent::WindowActivate && FFocused && window()->focusWidget() != this) {
+        FFocused = false;
+        RunLeaveProcessing();
+    }
+    // Ctrl+N belongs to the edit while it may make the value null, before any shortcut of the window.
     if (Event->type() == QEvent::ShortcutOverride) {
         const auto* Key = static_cast<QKeyEvent*>(Event);
         if (SortKey(Key, Key->text()) == TQORKeyKind::CtrlN && ControlInputOptions(FUICtrl).AllowKbdNull &&
@@ -483,6 +488,11 @@ void TQORBaseEdit::leaveEvent(QEvent* Event) {
     FMouseOver = false;
     RefreshColors();
     QLineEdit::leaveEvent(Event);
+}
+
+void TQORBaseEdit::mouseDoubleClickEvent(QMouseEvent* Event) {
+    QLineEdit::mouseDoubleClickEvent(Event);
+    Q_EMIT OnDblClick();
 }
 
 void TQORBaseEdit::changeEvent(QEvent* Event) {

@@ -98,6 +98,8 @@ Q_SIGNALS:
     void OnSignChange();
     // After the leave processing has read and redisplayed the value.
     void OnExit();
+    // A double click into the edit (pages open the pop-up calculator with it).
+    void OnDblClick();
 
 protected:
     virtual void RefreshColors();
@@ -140,6 +142,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* Event) override;
     void enterEvent(QEnterEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     bool event(QEvent* Event) override;
 

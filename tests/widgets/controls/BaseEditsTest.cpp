@@ -43,6 +43,8 @@ private Q_SLOTS:
     void enterFollowsTheInputSettings();
     void enterDoesExitLetsTheDefaultButtonActOnTheReadValue();
     void arrowsAsTabMoveTheFocus();
+    void aDoubleClickIsReported();
+    void focusMovedWhileTheWindowWasInactiveStillLeavesTheEdit();
     void leavingTrimsTheText_data();
     void leavingTrimsTheText();
     void passwordCharacterHidesTheText();
@@ -251,6 +253,34 @@ void BaseEditsTest::arrowsAsTabMoveTheFocus() {
     Form.UICtrl.InputSettings()->SetArrowsAsTab(false);
     QTest::keyClick(Edit, Qt::Key_Down);
     QVERIFY(Edit->hasFocus());
+}
+
+void BaseEditsTest::aDoubleClickIsReported() {
+    TForm Form;
+    auto* Edit = Form.Add(new TQORFloatEdit);
+    QVERIFY(Form.Show());
+    QSignalSpy DoubleClicks(Edit, &TQORBaseEdit::OnDblClick);
+    QTest::mouseDClick(Edit, Qt::LeftButton);
+    QCOMPARE(DoubleClicks.count(), 1);
+}
+
+void BaseEditsTest::focusMovedWhileTheWindowWasInactiveStillLeavesTheEdit() {
+    TForm Form;
+    auto* Edit = Form.Add(new TQORIntEdit);
+    QVERIFY(Form.Show());
+    Form.Enter(Edit);
+    QTest::keyClicks(Edit, QStringLiteral("12"));
+    QWidget Elsewhere;
+    Elsewhere.show();
+    Elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Elsewhere));
+    QSignalSpy Exits(Edit, &TQORBaseEdit::OnExit);
+    Form.Other->setFocus(); // the form learns of it only when it is active again
+    Form.Form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Form.Form));
+    QTRY_COMPARE(Exits.count(), 1);
+    QCOMPARE(Edit->AsInteger(), 12);
+    QCOMPARE(Edit->ColorShowing(), clWindow);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void eachClickFiresItsOwnEventBeforeOnClick();
     void holdingAButtonRepeatsUntilItIsReleased();
     void pressingAButtonGivesTheEditTheFocus();
+    void aSpinButtonOnItsOwnAnswersTheKeyboard();
     void aLowHeightIsRaisedToTheMinimum();
 };
 
@@ -214,6 +215,25 @@ void SpinEditsTest::pressingAButtonGivesTheEditTheFocus() {
     QTest::mouseClick(Spin->Button()->DownButton(), Qt::LeftButton);
     QTRY_VERIFY(Spin->hasFocus());
     QVERIFY(!Spin->Button()->UpButton()->hasFocus());
+}
+
+void SpinEditsTest::aSpinButtonOnItsOwnAnswersTheKeyboard() {
+    QWidget Form;
+    auto* Button = new TQORSpinButton(&Form);
+    QCOMPARE(Button->size(), QSize(20, 25));
+    QStringList Clicks;
+    connect(Button, &TQORSpinButton::OnUpClick, &Form, [&] { Clicks << QStringLiteral("up"); });
+    connect(Button, &TQORSpinButton::OnDownClick, &Form, [&] { Clicks << QStringLiteral("down"); });
+    Form.show();
+    Form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Form));
+    Button->setFocus();
+    QTest::keyClick(Button, Qt::Key_Up);
+    QTest::keyClick(Button, Qt::Key_Down);
+    QTest::keyClick(Button, Qt::Key_Space); // the button pressed last
+    QTest::mouseClick(Button->UpButton(), Qt::LeftButton);
+    QTest::keyClick(Button, Qt::Key_Space);
+    QCOMPARE(Clicks, (QStringList{"up", "down", "down", "up", "up"}));
 }
 
 void SpinEditsTest::aLowHeightIsRaisedToTheMinimum() {
