@@ -302,18 +302,31 @@ void TQORBaseEdit::RestoreEntry() {
 // ---------------------------------------------------------------------------------------------------------
 // Colours
 
+// The edit's window and text colours stay the ones it inherits (and follow them when the desktop's or the
+// form's colours change); any other colour is set on top, with system colours read from the inherited
+// palette.
 void TQORBaseEdit::RefreshColors() {
+    if (FRefreshingColors) {
+        return;
+    }
+    FRefreshingColors = true;
     const TQORControlState State{
         .Enabled = isEnabled(), .ReadOnly = FReadOnly, .Focused = FFocused, .MouseOver = FMouseOver};
     FColorShowing = ControlBackgroundColor(FUICtrl, State, FColor);
     const TColor FontColor = ControlFontColor(FUICtrl, FNumeric ? FSign : 0, clWindowText);
-    const QPalette System = QApplication::palette(this);
-    QPalette Palette = palette();
-    Palette.setColor(QPalette::Base, QORQColor(FColorShowing, System));
+    setPalette(QPalette());
+    const QPalette Inherited = palette();
+    QPalette Own;
+    if (FColorShowing != clWindow) {
+        Own.setColor(QPalette::Base, QORQColor(FColorShowing, Inherited));
+    }
     // A disabled edit keeps the style's greyed text.
-    Palette.setColor(QPalette::Active, QPalette::Text, QORQColor(FontColor, System));
-    Palette.setColor(QPalette::Inactive, QPalette::Text, QORQColor(FontColor, System));
-    setPalette(Palette);
+    if (FontColor != clWindowText) {
+        Own.setColor(QPalette::Active, QPalette::Text, QORQColor(FontColor, Inherited));
+        Own.setColor(QPalette::Inactive, QPalette::Text, QORQColor(FontColor, Inherited));
+    }
+    setPalette(Own);
+    FRefreshingColors = false;
 }
 
 void TQORBaseEdit::SetSign(int Sign) {
@@ -503,6 +516,7 @@ void TQORBaseEdit::changeEvent(QEvent* Event) {
         Q_EMIT OnEnabledChange();
         break;
     case QEvent::StyleChange:
+    case QEvent::PaletteChange: // the inherited colours changed
         RefreshColors();
         break;
     default:

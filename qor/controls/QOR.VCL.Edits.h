@@ -167,6 +167,7 @@ private:
     TColor FColorShowing = clWindow;
     bool FFocused = false;
     bool FMouseOver = false;
+    bool FRefreshingColors = false;
     QString FEntryText;
     bool FEntryNull = false;
     // What the field showed when it became null: the null text, or nothing after Clear.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void signDifferenceColoursTheFont_data();
     void signDifferenceColoursTheFont();
     void noticesOfTheSettingsAndTheFormatterReachTheEdit();
+    void systemColoursFollowTheApplicationPalette();
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -428,6 +430,25 @@ void BaseEditsTest::noticesOfTheSettingsAndTheFormatterReachTheEdit() {
     QCOMPARE(Edit.Formatter(), nullptr);
     Edit.SetAsFloat(3.25L);
     QCOMPARE(Edit.text(), QStringLiteral("3.2500"));
+}
+
+void BaseEditsTest::systemColoursFollowTheApplicationPalette() {
+    TQORUICtrl UICtrl;
+    QWidget Form;
+    auto* Edit = new TQOREdit(&Form);
+    Edit->SetUICtrl(&UICtrl);
+    const QPalette Saved = QApplication::palette();
+    const auto Restore = qScopeGuard([&Saved] { QApplication::setPalette(Saved); });
+    QPalette Dark = Saved;
+    Dark.setColor(QPalette::Base, Qt::darkBlue);
+    QApplication::setPalette(Dark);
+    QTRY_COMPARE(Background(Edit), QColor(Qt::darkBlue));
+    QCOMPARE(Edit->ColorShowing(), clWindow);
+    // A colour of the settings that is a desktop colour follows it too.
+    UICtrl.ColorSettings()->SetNormalColor(clBtnFace);
+    Dark.setColor(QPalette::Button, Qt::darkGreen);
+    QApplication::setPalette(Dark);
+    QTRY_COMPARE(Background(Edit), QColor(Qt::darkGreen));
 }
 
 REVIZU_TEST_CLASS(BaseEditsTest);
