@@ -61,7 +61,6 @@ template <typename TValue, typename TBounds>
 TQORNumericEdit<TValue, TBounds>::TQORNumericEdit(QWidget* Parent)
     : TQORBaseEdit(Parent), FBoundsChecking(std::make_unique<TBounds>()) {
     FNumeric = true;
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 template <typename TValue, typename TBounds> TQORNumericEdit<TValue, TBounds>::~TQORNumericEdit() = default;

@@ -21,7 +21,7 @@ bool IsControl(std::string_view Typed) {
 }
 
 // A blank is the space or a control character, as the platform's trim took them.
-bool IsBlank(char C) {
+bool IsEditBlank(char C) {
     return static_cast<unsigned char>(C) <= ' ';
 }
 
@@ -196,10 +196,10 @@ std::string QORRegroupThousands(std::string_view Text, const TFormatSettings& Se
 std::string QORTrimEditText(std::string_view Text, bool Leading, bool Trailing) {
     size_t First = 0;
     size_t Last = Text.size();
-    while (Leading && First < Last && IsBlank(Text[First])) {
+    while (Leading && First < Last && IsEditBlank(Text[First])) {
         ++First;
     }
-    while (Trailing && Last > First && IsBlank(Text[Last - 1])) {
+    while (Trailing && Last > First && IsEditBlank(Text[Last - 1])) {
         --Last;
     }
     return std::string(Text.substr(First, Last - First));
