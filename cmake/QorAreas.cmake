@@ -25,7 +25,7 @@ function(qor_area name)
     target_include_directories(qor_${name} ${scope}
         "${PROJECT_SOURCE_DIR}/qor/classes" "${PROJECT_SOURCE_DIR}/qor/resources" "${PROJECT_SOURCE_DIR}/qor/math"
         "${PROJECT_SOURCE_DIR}/qor/conversion" "${PROJECT_SOURCE_DIR}/qor/formatters"
-        "${PROJECT_SOURCE_DIR}/qor/calculator" "${PROJECT_SOURCE_DIR}/qor/controls")
+        "${PROJECT_SOURCE_DIR}/qor/calculator" "${PROJECT_SOURCE_DIR}/qor/controls" "${PROJECT_SOURCE_DIR}/qor/tools")
     target_link_libraries(qor_${name} ${scope} qor_options)
     set_property(TARGET qor_${name} PROPERTY QOR_DEPS "${ARG_DEPS}")
     set(QOR_AREAS "${QOR_AREAS};${name}" CACHE INTERNAL "")
