@@ -2,6 +2,7 @@
 
 #include "QOR.Conversion.Catalogue.h"
 #include "QOR.Formatters.Components.h"
+#include "QOR.Formatters.Numeric.h"
 #include "QOR.Resources.Conversion.Measurement.h"
 
 namespace qor {
@@ -127,6 +128,48 @@ TQORStringList TQORUnitConversion::GetAbbrevList(TQORMeasurement Measurement, bo
     return Converter(Measurement).AbbrevList(ReturnAll, SubsUnit);
 }
 
+std::vector<TQORUnitListRow> TQORUnitConversion::GetUnitRows(TQORMeasurement Measurement,
+                                                             bool ReturnAll) const {
+    return GetUnitRows(Measurement, ReturnAll, FLanguage);
+}
+
+std::vector<TQORUnitListRow> TQORUnitConversion::GetUnitRows(TQORMeasurement Measurement, bool ReturnAll,
+                                                             TQORLanguage Language) const {
+    const TQORBaseConversion& Conversion = Converter(Measurement);
+    std::vector<TQORUnitListRow> Rows;
+    for (int Unit = 0; Unit < Conversion.NoUnits(); ++Unit) {
+        const bool Hidden = Conversion.GetHidden(Unit);
+        if (ReturnAll || !Hidden) {
+            Rows.push_back({.Unit = Unit,
+                            .Name = Conversion.UnitNameIn(Unit, Language),
+                            .Abbrev = Conversion.UnitAbbrevIn(Unit, Language),
+                            .Hidden = Hidden});
+        }
+    }
+    return Rows;
+}
+
+bool TQORUnitConversion::IsComposite(TQORMeasurement Measurement, int Unit) const {
+    return Converter(Measurement).IsComposite(Unit);
+}
+
+std::string TQORUnitConversion::UnitText(TQORMeasurement Measurement, int Unit, TQORUnitTextForm Form) const {
+    const TQORBaseConversion& Conversion = Converter(Measurement);
+    std::string Text = Form == utfAbbrev ? Conversion.UnitAbbrev(Unit) : std::string();
+    return Text.empty() ? Conversion.UnitName(Unit) : Text;
+}
+
+std::string TQORUnitConversion::ValueToStr(TQORMeasurement Measurement, int Unit, double Value) const {
+    const TQORBaseConversion& Conversion = Converter(Measurement);
+    if (Conversion.IsComposite(Unit)) {
+        return Conversion.CompositeToStr(Unit - Conversion.NoSimpleUnits(), Value);
+    }
+    if (FFormatter != nullptr) {
+        return FFormatter->DoubleToStr(Value);
+    }
+    return FloatToGroupedStr(ProcessFormatSettings(), 4, {}, Value);
+}
+
 double TQORUnitConversion::DoConversion(int Measurement, int FromIndex, int ToIndex, double FromValue) const {
     if (!ValidMeasurement(Measurement)) {
         return 0;
@@ -216,6 +259,23 @@ std::string TQORUnitConversion::DoubleToDaysHoursMinutesSecondsStr(double Value)
 }
 std::string TQORUnitConversion::DoubleToMinutesSecondsStr(double Value) const {
     return CompositeToStr(ectTime, ecoMinutesSeconds, Value);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+void QORAppendConversionLine(std::string& Out, const TQORConversionLine& Line) {
+    Out.append(Line.FromText).append(1, ' ').append(Line.FromUnit);
+    Out.append(" = ").append(Line.ToText).append(1, ' ').append(Line.ToUnit);
+    if (Line.ScaleFrom != 1 || Line.ScaleTo != 1) {
+        Out.append(" (Scale ").append(std::to_string(Line.ScaleFrom)).append(1, ':');
+        Out.append(std::to_string(Line.ScaleTo)).append(1, ')');
+    }
+}
+
+std::string QORConversionLine(const TQORConversionLine& Line) {
+    std::string Text;
+    QORAppendConversionLine(Text, Line);
+    return Text;
 }
 
 } // namespace qor

@@ -10,11 +10,36 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qor {
 
 class TQORFormatter;
 class TQORMeasurementResources;
+
+// One unit as a unit grid lists it.
+struct TQORUnitListRow {
+    int Unit = 0;
+    std::string Name{};
+    std::string Abbrev{}; // empty when the unit has none
+    bool Hidden = false;
+};
+
+// How a conversion line names a unit: by its name, or by its abbreviation (its name when it has none).
+enum TQORUnitTextForm : int { utfName, utfAbbrev };
+
+// The conversion line of Copy and the log, from the texts as shown: "1.0000 Feet = 0.3048 Metres", followed
+// by " (Scale 1:87)" when either side of the scale is not 1.
+struct TQORConversionLine {
+    std::string_view FromText{};
+    std::string_view FromUnit{};
+    std::string_view ToText{};
+    std::string_view ToUnit{};
+    int ScaleFrom = 1;
+    int ScaleTo = 1;
+};
+void QORAppendConversionLine(std::string& Out, const TQORConversionLine& Line);
+std::string QORConversionLine(const TQORConversionLine& Line);
 
 class TQORUnitConversion : public TQORBaseComponent {
 public:
@@ -40,6 +65,19 @@ public:
     TQORStringList GetAbbrevList(TQORMeasurement Measurement, bool ReturnAll, bool SubsUnit) const;
     // The owned object itself. Raises for a number outside the measurements.
     TQORBaseConversion* ConversionClass(TQORMeasurement Measurement) const;
+
+    // The units of a measurement as a unit grid lists them, in catalogue order (hidden units only when
+    // ReturnAll), in the converter's language or in the one given; the converter's language stays as it is.
+    std::vector<TQORUnitListRow> GetUnitRows(TQORMeasurement Measurement, bool ReturnAll) const;
+    std::vector<TQORUnitListRow> GetUnitRows(TQORMeasurement Measurement, bool ReturnAll,
+                                             TQORLanguage Language) const;
+    // A unit typed and shown as several parts (feet and inches).
+    bool IsComposite(TQORMeasurement Measurement, int Unit) const;
+    // The unit as a conversion line names it, in the converter's language.
+    std::string UnitText(TQORMeasurement Measurement, int Unit, TQORUnitTextForm Form) const;
+    // A value in a unit as the conversions page shows it: the parts of a composite unit (Value in its first
+    // part), else the number in the formatter's display.
+    std::string ValueToStr(TQORMeasurement Measurement, int Unit, double Value) const;
 
     // FromValue in unit FromIndex of the measurement, in unit ToIndex. A composite unit stands for its first
     // part; a measurement number outside the catalogue gives 0.

@@ -173,35 +173,48 @@ const TQORCompositeRow* TQORBaseConversion::CompositeRow(int Composite) const {
 void TQORBaseConversion::DoGetUnitName(int, std::string&) const {}
 void TQORBaseConversion::DoGetAbbrev(int, std::string&) const {}
 
-std::string TQORBaseConversion::JoinedParts(int Composite,
-                                            std::string (TQORBaseConversion::*Text)(int) const) const {
+std::string TQORBaseConversion::JoinedParts(int Composite, TQORLanguage Language,
+                                            std::string (TQORBaseConversion::*Text)(int, TQORLanguage)
+                                                const) const {
     const TQORCompositeRow* Parts = CompositeRow(Composite);
     if (Parts == nullptr) {
         return {};
     }
     std::string Joined;
     for (int I = 0; I < QORCompositePartCount(*Parts); ++I) {
-        Joined += (I > 0 ? " / " : "") + (this->*Text)(Parts->Parts[static_cast<size_t>(I)]);
+        Joined += (I > 0 ? " / " : "") + (this->*Text)(Parts->Parts[static_cast<size_t>(I)], Language);
     }
     return Joined;
 }
 
 std::string TQORBaseConversion::UnitName(int UnitNumber) const {
+    return UnitNameIn(UnitNumber, FLanguage);
+}
+
+std::string TQORBaseConversion::UnitAbbrev(int UnitNumber) const {
+    return UnitAbbrevIn(UnitNumber, FLanguage);
+}
+
+std::string TQORBaseConversion::UnitNameIn(int UnitNumber, TQORLanguage Language) const {
     if (Row(UnitNumber) == nullptr) {
-        return JoinedParts(UnitNumber - NoSimpleUnits(), &TQORBaseConversion::UnitName);
+        return JoinedParts(UnitNumber - NoSimpleUnits(), Language, &TQORBaseConversion::UnitNameIn);
     }
-    std::string Name = FResources->GetName(FLanguage, UnitNumber);
+    std::string Name = FResources->GetName(Language, UnitNumber);
     DoGetUnitName(UnitNumber, Name);
     return Name;
 }
 
-std::string TQORBaseConversion::UnitAbbrev(int UnitNumber) const {
+std::string TQORBaseConversion::UnitAbbrevIn(int UnitNumber, TQORLanguage Language) const {
     if (Row(UnitNumber) == nullptr) {
-        return JoinedParts(UnitNumber - NoSimpleUnits(), &TQORBaseConversion::UnitAbbrev);
+        return JoinedParts(UnitNumber - NoSimpleUnits(), Language, &TQORBaseConversion::UnitAbbrevIn);
     }
-    std::string Abbrev = FResources->GetAbbrev(FLanguage, UnitNumber);
+    std::string Abbrev = FResources->GetAbbrev(Language, UnitNumber);
     DoGetAbbrev(UnitNumber, Abbrev);
     return Abbrev;
+}
+
+bool TQORBaseConversion::IsComposite(int UnitNumber) const {
+    return UnitNumber >= NoSimpleUnits() && UnitNumber < NoUnits();
 }
 
 TQORStringList TQORBaseConversion::List(bool ReturnAll, bool Abbrevs, bool SubsUnit) const {

@@ -182,9 +182,14 @@ public:
     virtual TQORStringList UnitList(bool ReturnAll) const;
     virtual TQORStringList AbbrevList(bool ReturnAll, bool SubsUnit) const;
 
-    // Name and abbreviation of any unit number, simple or composite; empty beyond the units.
+    // Name and abbreviation of any unit number, simple or composite, in the object's language or in the
+    // one given; empty beyond the units.
     std::string UnitName(int UnitNumber) const;
     std::string UnitAbbrev(int UnitNumber) const;
+    std::string UnitNameIn(int UnitNumber, TQORLanguage Language) const;
+    std::string UnitAbbrevIn(int UnitNumber, TQORLanguage Language) const;
+    // A unit shown as several parts (feet and inches); false for simple units and numbers beyond the units.
+    bool IsComposite(int UnitNumber) const;
 
     // The value in a simple unit; numbers beyond the simple units store nothing and read the held value.
     void SetUnitValue(double Value, int Unit);
@@ -228,7 +233,8 @@ private:
     const TQORCompositeRow* CompositeRow(int Composite) const;
     long double ToBase(const TQORUnitRow& Row, long double Value) const;
     long double FromBase(const TQORUnitRow& Row, long double Held) const;
-    std::string JoinedParts(int Composite, std::string (TQORBaseConversion::*Text)(int) const) const;
+    std::string JoinedParts(int Composite, TQORLanguage Language,
+                            std::string (TQORBaseConversion::*Text)(int, TQORLanguage) const) const;
     TQORStringList List(bool ReturnAll, bool Abbrevs, bool SubsUnit) const;
     // The general parse: the parts before each marker position (-1: absent); FirstMarkerEnd is where the
     // text after the first marker begins.
