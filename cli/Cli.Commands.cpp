@@ -87,29 +87,16 @@ TExitStatus Measurements(TSession& Session, std::ostream& Out) {
     return esSuccess;
 }
 
-struct TUnitRow {
-    int Unit;
-    std::string Name;
-    std::string Abbrev;
-    bool Hidden;
-};
-
 TExitStatus Units(TSession& Session, std::ostream& Out) {
     const TCliOptions& Options = Session.Options();
     const bool ByOption = Options.Operands.empty() && !Options.Measurement.empty();
-    TQORUnitConversion& Converter = Session.Converter();
+    const TQORUnitConversion& Converter = Session.Converter();
     const TQORMeasurement Measurement =
-        FindMeasurement(Converter, ByOption ? Options.Measurement : OneText(Options, "measurement"));
-    const TQORStringList Names = Converter.GetUnitList(Measurement, Options.All);
-    const TQORStringList Abbrevs = Converter.GetAbbrevList(Measurement, Options.All, false);
-    std::vector<TUnitRow> Rows;
-    for (std::size_t I = 0; I < Names.size(); ++I) {
-        const int Unit = Names[I].Object;
-        Rows.push_back(
-            {Unit, Names[I].Text, Abbrevs[I].Text, Converter.ConversionClass(Measurement)->GetHidden(Unit)});
-    }
+        FindMeasurement(Converter, Session.Units().Matcher(),
+                        ByOption ? Options.Measurement : OneText(Options, "measurement"));
+    const std::vector<TQORUnitListRow> Rows = Converter.GetUnitRows(Measurement, Options.All);
     if (Options.Json) {
-        Out << JsonArray(Rows, [](TJsonWriter& Json, const TUnitRow& Row) {
+        Out << JsonArray(Rows, [](TJsonWriter& Json, const TQORUnitListRow& Row) {
             Json.IntegerField("unit", Row.Unit);
             Json.Field("name", Row.Name);
             Json.Field("abbrev", Row.Abbrev);
@@ -119,11 +106,11 @@ TExitStatus Units(TSession& Session, std::ostream& Out) {
         return esSuccess;
     }
     std::size_t Width = 0;
-    for (const TUnitRow& Row : Rows) {
+    for (const TQORUnitListRow& Row : Rows) {
         Width = std::max(Width, Columns(Row.Name));
     }
     std::string Text;
-    for (const TUnitRow& Row : Rows) {
+    for (const TQORUnitListRow& Row : Rows) {
         Text += RightAligned(Row.Unit, 3) + "  " + Row.Name;
         const std::string Tail =
             Row.Abbrev + (Row.Hidden ? (Row.Abbrev.empty() ? "(hidden)" : "  (hidden)") : "");
@@ -138,7 +125,7 @@ TExitStatus Units(TSession& Session, std::ostream& Out) {
 
 TExitStatus Search(TSession& Session, std::ostream& Out) {
     TUnitIndex& Index = Session.Units();
-    const std::vector<TUnitRef> Found = Index.Search(OneText(Session.Options(), "text"));
+    const std::vector<TUnitRef> Found = Index.Matcher().Search(OneText(Session.Options(), "text"));
     if (Session.Options().Json) {
         Out << JsonArray(Found, [&](TJsonWriter& Json, TUnitRef Unit) {
             Json.Field("measurement", Session.Converter().GetMeasurementName(Unit.Measurement));

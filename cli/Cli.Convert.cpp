@@ -10,37 +10,7 @@ namespace ridezuri {
 
 namespace {
 
-std::vector<std::string> Words(std::string_view Text) {
-    std::vector<std::string> Result;
-    std::size_t Start = 0;
-    while (Start <= Text.size()) {
-        std::size_t End = Text.find(' ', Start);
-        if (End == std::string_view::npos) {
-            End = Text.size();
-        }
-        if (End > Start) {
-            Result.emplace_back(Text.substr(Start, End - Start));
-        }
-        Start = End + 1;
-    }
-    return Result;
-}
-
 const std::string Separate = "separate value, from unit and to unit with tabs (or quote them)";
-
-// A division of words that names two units of one measurement and a value that reads in the from unit.
-bool Readable(TSession& Session, const TRequest& Request, bool ExactOnly) {
-    const std::optional<TUnitPair> Units = Session.Units().TryResolve(Request.From, Request.To, ExactOnly);
-    if (!Units) {
-        return false;
-    }
-    try {
-        Session.ReadValue(Units->From, Request.Value);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 
 } // namespace
 
@@ -48,37 +18,28 @@ TRequest SplitWords(TSession& Session, std::span<const std::string> Words) {
     if (Words.size() < 3) {
         UsageError("a conversion needs a value, a from unit and a to unit");
     }
-    if (Words.size() == 3) {
-        return {Words[0], Words[1], Words[2]};
-    }
-    // Whole names first; parts of names only when no division has whole names.
-    for (const bool ExactOnly : {true, false}) {
-        std::optional<TRequest> Found;
-        int Divisions = 0;
-        for (std::size_t I = 1; I + 1 < Words.size(); ++I) {
-            for (std::size_t J = I + 1; J < Words.size(); ++J) {
-                TRequest Request{Joined(Words.first(I)), Joined(Words.subspan(I, J - I)),
-                                 Joined(Words.subspan(J))};
-                if (Readable(Session, Request, ExactOnly)) {
-                    ++Divisions;
-                    Found = std::move(Request);
-                }
+    const qor::TQORConversionSplit Split =
+        qor::QORSplitConversion(Session.Units().Matcher(), Words, [&](TUnitRef Unit, std::string_view Value) {
+            try {
+                Session.ReadValue(Unit, Value);
+                return true;
+            } catch (const std::exception&) {
+                return false;
             }
-        }
-        if (Divisions == 1) {
-            return *Found;
-        }
-        if (Divisions > 1) {
-            UsageError("\"" + Joined(Words) + "\" reads in more than one way: " + Separate);
-        }
+        });
+    if (Split.Status == qor::essSeveral) {
+        UsageError("\"" + Joined(Words) + "\" reads in more than one way: " + Separate);
     }
-    UsageError("cannot tell the value from the units in \"" + Joined(Words) + "\": " + Separate);
+    if (Split.Status == qor::essNone) {
+        UsageError("cannot tell the value from the units in \"" + Joined(Words) + "\": " + Separate);
+    }
+    return {Split.Text.Value, Split.Text.From, Split.Text.To};
 }
 
 TRequest SplitLine(TSession& Session, std::string_view Line) {
     const std::size_t Tabs = static_cast<std::size_t>(std::count(Line.begin(), Line.end(), '\t'));
     if (Tabs == 0) {
-        return SplitWords(Session, Words(Line));
+        return SplitWords(Session, qor::QORWords(Line));
     }
     if (Tabs != 2) {
         UsageError("expected VALUE<TAB>FROM<TAB>TO, found " + std::to_string(Tabs + 1) + " fields");

@@ -18,9 +18,10 @@ void AppendConversionLine(std::string& Out, const TSession& Session, const TConv
         return;
     }
     const bool Abbrev = Session.Options().Abbrev;
-    Out.append(Conversion.ValueText).append(1, ' ').append(Session.UnitText(Conversion.Units.From, Abbrev));
-    Out.append(" = ").append(Conversion.ResultText).append(1, ' ');
-    Out.append(Session.UnitText(Conversion.Units.To, Abbrev));
+    qor::QORAppendConversionLine(Out, {.FromText = Conversion.ValueText,
+                                       .FromUnit = Session.UnitText(Conversion.Units.From, Abbrev),
+                                       .ToText = Conversion.ResultText,
+                                       .ToUnit = Session.UnitText(Conversion.Units.To, Abbrev)});
 }
 
 namespace {

@@ -96,15 +96,10 @@ TUnitIndex& TSession::Units() {
     if (!FUnits) {
         FUnits = std::make_unique<TUnitIndex>(*FConverter);
         if (!FOptions.Measurement.empty()) {
-            FUnits->SetMeasurement(FindMeasurement(*FConverter, FOptions.Measurement));
+            FUnits->SetMeasurement(FindMeasurement(*FConverter, FUnits->Matcher(), FOptions.Measurement));
         }
     }
     return *FUnits;
-}
-
-int TSession::CompositeOf(TUnitRef Unit) const {
-    const int Simple = FConverter->ConversionClass(Unit.Measurement)->NoSimpleUnits();
-    return Unit.Unit >= Simple ? Unit.Unit - Simple : -1;
 }
 
 double TSession::ReadValue(TUnitRef Unit, std::string_view Text) {
@@ -112,19 +107,19 @@ double TSession::ReadValue(TUnitRef Unit, std::string_view Text) {
     if (Value.empty()) {
         Failure("no value to convert");
     }
-    const int Composite = CompositeOf(Unit);
-    return Composite >= 0 ? ReadComposite(Unit, Composite, Value) : ReadExpression(Value);
+    return FConverter->IsComposite(Unit.Measurement, Unit.Unit) ? ReadComposite(Unit, Value)
+                                                                : ReadExpression(Value);
 }
 
-double TSession::ReadComposite(TUnitRef Unit, int Composite, std::string_view Text) const {
+double TSession::ReadComposite(TUnitRef Unit, std::string_view Text) const {
     // The parser reads any text, a text without a number as 0; that is a typing error here.
     if (Text.find_first_of("0123456789") == std::string_view::npos) {
         Failure("no number in \"" + std::string(Text) + "\" for " + UnitText(Unit, false));
     }
-    const TQORCompositeParts Parts = FConverter->ParseComposite(Unit.Measurement, Composite, Text);
-    const TQORCompositeRow& Row = FConverter->ConversionClass(Unit.Measurement)
-                                      ->Table()
-                                      .Composites[static_cast<std::size_t>(Composite)];
+    const TQORBaseConversion& Conversion = *FConverter->ConversionClass(Unit.Measurement);
+    const int Composite = Unit.Unit - Conversion.NoSimpleUnits();
+    const TQORCompositeParts Parts = Conversion.ParseComposite(Composite, Text);
+    const TQORCompositeRow& Row = Conversion.Table().Composites[static_cast<std::size_t>(Composite)];
     // Folded into the first part: feet + inches / 12, days + hours / 24 + minutes / 1440 + ...
     double Value = Parts[0];
     double Scale = 1;
@@ -158,12 +153,6 @@ double TSession::ReadExpression(std::string_view Text) {
     return Checked(Value);
 }
 
-std::string TSession::ValueText(TUnitRef Unit, double Value) const {
-    const int Composite = CompositeOf(Unit);
-    return Composite >= 0 ? FConverter->CompositeToStr(Unit.Measurement, Composite, Value)
-                          : FFormatter->DoubleToStr(Value);
-}
-
 TConversion TSession::Convert(std::string_view Text, const TUnitPair& Units) {
     TConversion Result{.Units = Units};
     Result.Value = ReadValue(Units.From, Text);
@@ -173,8 +162,8 @@ TConversion TSession::Convert(std::string_view Text, const TUnitPair& Units) {
     } catch (const std::exception& Error) {
         Failure(Error.what());
     }
-    Result.ValueText = ValueText(Units.From, Result.Value);
-    Result.ResultText = ValueText(Units.To, Result.Result);
+    Result.ValueText = FConverter->ValueToStr(Units.From.Measurement, Units.From.Unit, Result.Value);
+    Result.ResultText = FConverter->ValueToStr(Units.To.Measurement, Units.To.Unit, Result.Result);
     return Result;
 }
 
@@ -184,9 +173,9 @@ const std::string& TSession::UnitText(TUnitRef Unit, bool Abbrev) const {
     if (Known != FUnitTexts.end()) {
         return Known->second;
     }
-    const TQORBaseConversion& Conversion = *FConverter->ConversionClass(Unit.Measurement);
-    std::string Text = Abbrev ? Conversion.UnitAbbrev(Unit.Unit) : std::string();
-    return FUnitTexts.emplace(Key, Text.empty() ? Conversion.UnitName(Unit.Unit) : Text).first->second;
+    return FUnitTexts
+        .emplace(Key, FConverter->UnitText(Unit.Measurement, Unit.Unit, Abbrev ? utfAbbrev : utfName))
+        .first->second;
 }
 
 } // namespace ridezuri

@@ -44,8 +44,6 @@ public:
     // The value typed for a unit: a composite text for a composite unit, else an expression, read as the
     // conversions page reads it. Raises a failure when the text cannot be read.
     double ReadValue(TUnitRef Unit, std::string_view Text);
-    // The text of a value in a unit: the composite text for a composite unit, else the number display.
-    std::string ValueText(TUnitRef Unit, double Value) const;
     // Reads, converts and writes one value; raises a failure for a value or conversion that fails.
     TConversion Convert(std::string_view Text, const TUnitPair& Units);
 
@@ -53,9 +51,7 @@ public:
     const std::string& UnitText(TUnitRef Unit, bool Abbrev) const;
 
 private:
-    // The composite ordinal of a unit, or -1 for a simple unit.
-    int CompositeOf(TUnitRef Unit) const;
-    double ReadComposite(TUnitRef Unit, int Composite, std::string_view Text) const;
+    double ReadComposite(TUnitRef Unit, std::string_view Text) const;
     double ReadExpression(std::string_view Text);
 
     TCliOptions FOptions;

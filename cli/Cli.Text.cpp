@@ -24,19 +24,6 @@ std::string Joined(std::span<const std::string> Words) {
     return Text;
 }
 
-std::string MatchKey(std::string_view Text) {
-    std::string Key;
-    Key.reserve(Text.size());
-    for (const char Ch : Text) {
-        if (Ch >= 'A' && Ch <= 'Z') {
-            Key += static_cast<char>(Ch - 'A' + 'a');
-        } else if (Ch != ' ') {
-            Key += Ch;
-        }
-    }
-    return Key;
-}
-
 std::size_t Columns(std::string_view Text) {
     return static_cast<std::size_t>(std::count_if(
         Text.begin(), Text.end(), [](char Ch) { return (static_cast<unsigned char>(Ch) & 0xC0u) != 0x80u; }));

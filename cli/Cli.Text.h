@@ -11,8 +11,6 @@ namespace ridezuri {
 std::string_view Trimmed(std::string_view Text);
 // Words joined by single blanks.
 std::string Joined(std::span<const std::string> Words);
-// What names are compared by: ASCII letters in lower case, blanks left out ("ft/in" finds "ft / in").
-std::string MatchKey(std::string_view Text);
 // Display width of UTF-8 text: one column per character.
 std::size_t Columns(std::string_view Text);
 

@@ -1,0 +1,602 @@
+#include "QOR.Conversion.Matcher.h"
+
+#include "QOR.Conversion.Components.h"
+#include "QOR.Conversion.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <map>
+
+namespace qor {
+
+namespace {
+
+// How a typed text matched a unit, best first (see the header).
+enum TRank : int { rkName, rkNameCase, rkAbbrev, rkAbbrevCase, rkPlainAbbrev, rkPlain, rkPart, rkNone };
+
+// Literal matches beat plain-keyboard ones, which beat parts of names, whatever the other unit of a pair.
+constexpr int Tier(int Rank) {
+    return Rank <= rkAbbrevCase ? 0 : Rank <= rkPlain ? 1 : 2;
+}
+
+constexpr char Lower(char C) {
+    return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
+}
+
+constexpr bool IsLetter(char C) {
+    return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z');
+}
+
+// Left out of plain spellings and between the words of names: "light-year", "fl.oz", "N*m", "m^2".
+constexpr bool IsSeparator(char C) {
+    return C == ' ' || C == '-' || C == '_' || C == '.' || C == '*' || C == '^';
+}
+
+std::string_view Trimmed(std::string_view Text) {
+    constexpr std::string_view Blanks = " \t\r\n";
+    const std::size_t First = Text.find_first_not_of(Blanks);
+    if (First == std::string_view::npos) {
+        return {};
+    }
+    return Text.substr(First, Text.find_last_not_of(Blanks) - First + 1);
+}
+
+// ASCII letters in lower case, blanks left out: "ft/in" and "FT / IN" both give "ft/in".
+std::string Key(std::string_view Text) {
+    std::string Result;
+    Result.reserve(Text.size());
+    for (const char C : Text) {
+        if (C != ' ') {
+            Result += Lower(C);
+        }
+    }
+    return Result;
+}
+
+// Key(Text) == KeyText, without building the key.
+bool KeyEquals(std::string_view KeyText, std::string_view Text) {
+    std::size_t K = 0;
+    for (const char C : Text) {
+        if (C == ' ') {
+            continue;
+        }
+        if (K == KeyText.size() || KeyText[K] != Lower(C)) {
+            return false;
+        }
+        ++K;
+    }
+    return K == KeyText.size();
+}
+
+std::string Folded(std::string Text) {
+    for (char& C : Text) {
+        C = Lower(C);
+    }
+    return Text;
+}
+
+// The spelling a plain keyboard allows: ² ³ as 2 3, ° as "deg", the micro sign (either code point) as u,
+// separators and the middle dot left out.
+std::string Plain(std::string_view Text) {
+    std::string Result;
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        const auto Byte = static_cast<unsigned char>(Text[I]);
+        const auto Next = I + 1 < Text.size() ? static_cast<unsigned char>(Text[I + 1]) : 0u;
+        if (Byte == 0xC2 && (Next == 0xB2 || Next == 0xB3 || Next == 0xB0 || Next == 0xB5 || Next == 0xB7)) {
+            Result += Next == 0xB2   ? "2"
+                      : Next == 0xB3 ? "3"
+                      : Next == 0xB0 ? "deg"
+                      : Next == 0xB5 ? "u"
+                                     : "";
+            ++I;
+        } else if (Byte == 0xCE && Next == 0xBC) {
+            Result += 'u';
+            ++I;
+        } else if (!IsSeparator(Text[I])) {
+            Result += Text[I];
+        }
+    }
+    return Result;
+}
+
+// The singular of a word of a unit name, in lower case: the catalogue names units in the plural, people
+// type either. Applied to both sides, so it need only map a plural and its singular to the same text.
+std::string Singular(std::string Word) {
+    const auto Ends = [&Word](std::string_view End) {
+        return Word.size() > End.size() && Word.ends_with(End);
+    };
+    if (Word == "feet") {
+        return "foot";
+    }
+    if (Word == "square") {
+        return "sq";
+    }
+    if (Word == "cubic") {
+        return "cu";
+    }
+    if (Ends("ies")) {
+        Word.pop_back(); // centuries, calories: "ie", as for century and calorie below
+    } else if (Ends("ches") || Ends("shes") || Ends("xes") || Ends("sses") || Ends("zes")) {
+        Word.resize(Word.size() - 2); // inches
+    } else if (Ends("s") && !Ends("ss") && !Ends("us") && !Ends("is")) {
+        Word.pop_back(); // metres, miles; not Gauss, Celsius
+    } else if (Ends("y") && std::string_view("aeiou").find(Word[Word.size() - 2]) == std::string_view::npos) {
+        Word.back() = 'i';
+        Word += 'e'; // century
+    }
+    return Word;
+}
+
+// A name with its words in the singular, separators left out: "Light Years" and "light-year" both give
+// "lightyear".
+std::string SingularKey(std::string_view Name) {
+    std::string Result;
+    std::string Word;
+    const auto Flush = [&] {
+        if (!Word.empty()) {
+            Result += Singular(std::move(Word));
+            Word.clear();
+        }
+    };
+    for (const char C : Name) {
+        if (IsLetter(C)) {
+            Word += Lower(C);
+            continue;
+        }
+        Flush();
+        if (!IsSeparator(C)) {
+            Result += C;
+        }
+    }
+    Flush();
+    return Result;
+}
+
+bool Contains(std::string_view Text, std::string_view Part) {
+    return !Part.empty() && Text.find(Part) != std::string_view::npos;
+}
+
+std::size_t Words(std::string_view Name) {
+    return static_cast<std::size_t>(std::count(Name.begin(), Name.end(), ' ')) + 1;
+}
+
+} // namespace
+
+struct TQORUnitMatcher::TEntry {
+    TQORUnitRef Ref{};
+    std::string_view Name{};
+    std::string_view USName{}; // empty when the same as Name
+    std::string_view Abbrev{};
+    const TQORUnitRow* Row = nullptr; // null for a composite unit
+};
+
+struct TQORUnitMatcher::TKeys {
+    std::string Name{};
+    std::string USName{};
+    std::string Abbrev{};
+    std::string Plain{};       // the abbreviation, plainly spelt
+    std::string PlainFolded{}; // the same in lower case
+    std::string Singular{};
+    std::string USSingular{};
+};
+
+// What was typed, in every form it is compared in.
+struct TQORUnitMatcher::TTyped {
+    explicit TTyped(std::string_view Typed) : Text(Trimmed(Typed)), Key(qor::Key(Text)) {
+        const std::string Base = Plain(Text);
+        const std::string Lower = qor::Folded(Base);
+        Plains.push_back(Base);
+        // "sq m", "sqft", "cu ft", "cubic m": the power written after the unit, as its abbreviation has it.
+        for (const auto& [Prefix, Power] : std::array<std::pair<std::string_view, char>, 4>{
+                 {{"square", '2'}, {"sq", '2'}, {"cubic", '3'}, {"cu", '3'}}}) {
+            if (Lower.size() > Prefix.size() && Lower.starts_with(Prefix)) {
+                Plains.push_back(Base.substr(Prefix.size()) + Power);
+                break;
+            }
+        }
+        if (Lower.size() > 5 && Lower.starts_with("micro")) {
+            Plains.push_back("u" + Base.substr(5));
+        }
+        for (const std::string& Form : Plains) {
+            Folded.push_back(qor::Folded(Form));
+        }
+        Singular = SingularKey(Text);
+    }
+
+    std::string_view Text;
+    std::string Key;
+    std::vector<std::string> Plains{};
+    std::vector<std::string> Folded{};
+    std::string Singular{};
+};
+
+struct TQORUnitMatcher::TRanked {
+    std::size_t Entry = 0;
+    int Rank = rkNone;
+};
+
+namespace {
+
+int LiteralRank(std::string_view Text, std::string_view Key, std::string_view Name, std::string_view USName,
+                std::string_view Abbrev) {
+    if (Text == Name || (!USName.empty() && Text == USName)) {
+        return rkName;
+    }
+    if (KeyEquals(Key, Name) || (!USName.empty() && KeyEquals(Key, USName))) {
+        return rkNameCase;
+    }
+    if (!Abbrev.empty() && Text == Abbrev) {
+        return rkAbbrev;
+    }
+    if (!Abbrev.empty() && KeyEquals(Key, Abbrev)) {
+        return rkAbbrevCase;
+    }
+    return rkNone;
+}
+
+} // namespace
+
+TQORUnitMatcher::TQORUnitMatcher(const TQORUnitConversion& Converter) : FConverter(Converter) {
+    std::size_t Composites = 0;
+    for (int M = 0; M < QORMeasurementCount; ++M) {
+        Composites += Converter.ConversionClass(static_cast<TQORMeasurement>(M))->Table().Composites.size();
+    }
+    // Views into these texts stay valid: the vector never grows beyond what is reserved here.
+    FCompositeTexts.reserve(3 * Composites);
+    FEntries.reserve(static_cast<std::size_t>(Converter.GetNoUnits()));
+    for (int M = 0; M < QORMeasurementCount; ++M) {
+        const auto Measurement = static_cast<TQORMeasurement>(M);
+        const TQORUnitTable& Table = Converter.ConversionClass(Measurement)->Table();
+        for (const TQORUnitRow& Row : Table.Rows) {
+            FEntries.push_back({.Ref = {Measurement, Row.Unit},
+                                .Name = Row.Name,
+                                .USName = Row.USName,
+                                .Abbrev = Row.Abbrev,
+                                .Row = &Row});
+        }
+        int Unit = static_cast<int>(Table.Rows.size());
+        for (const TQORCompositeRow& Composite : Table.Composites) {
+            std::array<std::string, 3> Texts; // name, US name, abbreviation: the parts' joined by " / "
+            for (int Part = 0; Part < QORCompositePartCount(Composite); ++Part) {
+                const TQORUnitRow& Row =
+                    Table.Rows[static_cast<std::size_t>(Composite.Parts[static_cast<std::size_t>(Part)])];
+                const std::string_view Separator = Part > 0 ? " / " : "";
+                Texts[0].append(Separator).append(Row.Name);
+                Texts[1].append(Separator).append(Row.USName.empty() ? Row.Name : Row.USName);
+                Texts[2].append(Separator).append(Row.Abbrev);
+            }
+            if (Texts[1] == Texts[0]) {
+                Texts[1].clear();
+            }
+            for (std::string& Text : Texts) {
+                FCompositeTexts.push_back(std::move(Text));
+            }
+            const std::string* Stored = &FCompositeTexts[FCompositeTexts.size() - 3];
+            FEntries.push_back(
+                {.Ref = {Measurement, Unit++}, .Name = Stored[0], .USName = Stored[1], .Abbrev = Stored[2]});
+        }
+    }
+}
+
+TQORUnitMatcher::~TQORUnitMatcher() = default;
+
+bool TQORUnitMatcher::Allowed(const TEntry& Entry) const {
+    return !FMeasurement || Entry.Ref.Measurement == *FMeasurement;
+}
+
+const TQORUnitMatcher::TKeys& TQORUnitMatcher::Keys(std::size_t Entry) const {
+    if (FKeys.empty()) {
+        FKeys.reserve(FEntries.size());
+        for (const TEntry& E : FEntries) {
+            TKeys& K = FKeys.emplace_back();
+            K.Name = Key(E.Name);
+            K.USName = Key(E.USName);
+            K.Abbrev = Key(E.Abbrev);
+            K.Plain = Plain(E.Abbrev);
+            K.PlainFolded = qor::Folded(K.Plain);
+            K.Singular = SingularKey(E.Name);
+            K.USSingular = E.USName.empty() ? std::string() : SingularKey(E.USName);
+        }
+    }
+    return FKeys[Entry];
+}
+
+std::vector<TQORUnitMatcher::TRanked> TQORUnitMatcher::Ranked(const TTyped& Typed, bool Literal,
+                                                              bool WholeOnly) const {
+    std::vector<TRanked> Whole;
+    std::vector<TRanked> Parts; // count only when nothing matches whole
+    if (Typed.Key.empty()) {
+        return Whole;
+    }
+    for (std::size_t I = 0; I < FEntries.size(); ++I) {
+        const TEntry& E = FEntries[I];
+        if (!Allowed(E)) {
+            continue;
+        }
+        int Rank = LiteralRank(Typed.Text, Typed.Key, E.Name, E.USName, E.Abbrev);
+        if (Rank == rkNone && !Literal) {
+            const TKeys& K = Keys(I);
+            if (!K.Plain.empty() &&
+                std::find(Typed.Plains.begin(), Typed.Plains.end(), K.Plain) != Typed.Plains.end()) {
+                Rank = rkPlainAbbrev;
+            } else if ((!K.Plain.empty() && std::find(Typed.Folded.begin(), Typed.Folded.end(),
+                                                      K.PlainFolded) != Typed.Folded.end()) ||
+                       (!Typed.Singular.empty() &&
+                        (Typed.Singular == K.Singular || Typed.Singular == K.USSingular))) {
+                Rank = rkPlain;
+            } else if (!WholeOnly && (Contains(K.Name, Typed.Key) || Contains(K.USName, Typed.Key))) {
+                Parts.push_back({I, rkPart});
+            }
+        }
+        if (Rank != rkNone) {
+            Whole.push_back({I, Rank});
+        }
+    }
+    return Whole.empty() ? Parts : Whole;
+}
+
+bool TQORUnitMatcher::SameConversion(const TEntry& A, const TEntry& B) const {
+    return A.Row != nullptr && B.Row != nullptr && A.Row->Factor == B.Row->Factor &&
+           A.Row->Offset == B.Row->Offset && A.Row->Rule == B.Row->Rule;
+}
+
+TQORUnitMatch TQORUnitMatcher::Resolve(std::span<const TRanked> Found) const {
+    TQORUnitMatch Result;
+    for (const TRanked& R : Found) {
+        Result.Candidates.push_back(FEntries[R.Entry].Ref);
+    }
+    if (Found.empty()) {
+        return Result;
+    }
+    Result.Status = emsFound;
+    const TEntry& First = FEntries[Found.front().Entry];
+    const bool OneMeasurement = std::all_of(Found.begin(), Found.end(), [&](const TRanked& R) {
+        return FEntries[R.Entry].Ref.Measurement == First.Ref.Measurement;
+    });
+    const bool OneSize = std::all_of(Found.begin(), Found.end(), [&](const TRanked& R) {
+        return SameConversion(FEntries[R.Entry], First);
+    });
+    if (Found.size() == 1 || (OneMeasurement && OneSize)) {
+        Result.Candidates.resize(1);
+        return Result;
+    }
+    if (OneMeasurement) {
+        // The unqualified unit that the others qualify: Feet before Feet (US Survey) and Roman Feet.
+        std::size_t Best = Found.size();
+        bool Tie = false;
+        for (std::size_t I = 0; I < Found.size(); ++I) {
+            const std::string_view Name = FEntries[Found[I].Entry].Name;
+            if (Name.find('(') != std::string_view::npos) {
+                continue;
+            }
+            if (Best == Found.size() || Words(Name) < Words(FEntries[Found[Best].Entry].Name)) {
+                Best = I;
+                Tie = false;
+            } else if (Words(Name) == Words(FEntries[Found[Best].Entry].Name)) {
+                Tie = true;
+            }
+        }
+        if (Best < Found.size() && !Tie) {
+            Result.Candidates = {FEntries[Found[Best].Entry].Ref};
+            return Result;
+        }
+    }
+    Result.Status = emsAmbiguous;
+    return Result;
+}
+
+namespace {
+
+// The entries of the best rank.
+template <typename TRankedList> TRankedList Best(const TRankedList& List) {
+    TRankedList Result;
+    for (const auto& R : List) {
+        if (!Result.empty() && R.Rank < Result.front().Rank) {
+            Result.clear();
+        }
+        if (Result.empty() || R.Rank == Result.front().Rank) {
+            Result.push_back(R);
+        }
+    }
+    return Result;
+}
+
+} // namespace
+
+TQORUnitMatch TQORUnitMatcher::Match(std::string_view Text) const {
+    const TTyped Typed(Text);
+    std::vector<TRanked> Found = Ranked(Typed, true, false);
+    if (Found.empty()) {
+        Found = Ranked(Typed, false, false);
+    }
+    return Resolve(Best(Found));
+}
+
+TQORPairMatch TQORUnitMatcher::MatchPair(std::string_view From, std::string_view To, bool WholeOnly) const {
+    const TTyped TypedFrom(From);
+    const TTyped TypedTo(To);
+    // Literal matches first: when they give a pair, nothing plainer can beat it.
+    std::vector<TRanked> Froms = Ranked(TypedFrom, true, WholeOnly);
+    std::vector<TRanked> Tos = Ranked(TypedTo, true, WholeOnly);
+    const auto Common = [&] {
+        return std::any_of(Froms.begin(), Froms.end(), [&](const TRanked& F) {
+            return std::any_of(Tos.begin(), Tos.end(), [&](const TRanked& T) {
+                return FEntries[F.Entry].Ref.Measurement == FEntries[T.Entry].Ref.Measurement;
+            });
+        });
+    };
+    if (!Common()) {
+        Froms = Ranked(TypedFrom, false, WholeOnly);
+        Tos = Ranked(TypedTo, false, WholeOnly);
+    }
+    if (Froms.empty()) {
+        return {.Problem = eppUnknownFrom};
+    }
+    if (Tos.empty()) {
+        return {.Problem = eppUnknownTo};
+    }
+    // Each side's best matches within each measurement, and the measurements where the pair matches best.
+    std::map<int, std::pair<std::vector<TRanked>, std::vector<TRanked>>> ByMeasurement;
+    for (const TRanked& F : Froms) {
+        ByMeasurement[FEntries[F.Entry].Ref.Measurement].first.push_back(F);
+    }
+    for (const TRanked& T : Tos) {
+        ByMeasurement[FEntries[T.Entry].Ref.Measurement].second.push_back(T);
+    }
+    std::pair<int, int> BestScore{3, 0};
+    std::vector<TRanked> BestFroms;
+    std::vector<TRanked> BestTos;
+    for (auto& [Measurement, Sides] : ByMeasurement) {
+        if (Sides.first.empty() || Sides.second.empty()) {
+            continue;
+        }
+        const std::vector<TRanked> F = Best(Sides.first);
+        const std::vector<TRanked> T = Best(Sides.second);
+        const std::pair<int, int> Score{std::max(Tier(F.front().Rank), Tier(T.front().Rank)),
+                                        F.front().Rank + T.front().Rank};
+        if (Score < BestScore) {
+            BestScore = Score;
+            BestFroms.clear();
+            BestTos.clear();
+        }
+        if (Score == BestScore) {
+            BestFroms.insert(BestFroms.end(), F.begin(), F.end());
+            BestTos.insert(BestTos.end(), T.begin(), T.end());
+        }
+    }
+    if (BestFroms.empty()) {
+        return {.Problem = eppNoCommonMeasurement};
+    }
+    const TQORUnitMatch FromMatch = Resolve(BestFroms);
+    const TQORUnitMatch ToMatch = Resolve(BestTos);
+    TQORPairMatch Result{.From = FromMatch.Candidates.front(), .To = ToMatch.Candidates.front()};
+    if (FromMatch.Status == emsAmbiguous) {
+        Result.Problem = eppAmbiguousFrom;
+        Result.Candidates = FromMatch.Candidates;
+    } else if (ToMatch.Status == emsAmbiguous) {
+        Result.Problem = eppAmbiguousTo;
+        Result.Candidates = ToMatch.Candidates;
+    }
+    return Result;
+}
+
+std::vector<TQORUnitRef> TQORUnitMatcher::Search(std::string_view Text) const {
+    const std::string Typed = Key(Trimmed(Text));
+    std::vector<TQORUnitRef> Found;
+    for (std::size_t I = 0; I < FEntries.size(); ++I) {
+        if (!Allowed(FEntries[I])) {
+            continue;
+        }
+        const TKeys& K = Keys(I);
+        if (Contains(K.Name, Typed) || Contains(K.USName, Typed) || Contains(K.Abbrev, Typed)) {
+            Found.push_back(FEntries[I].Ref);
+        }
+    }
+    return Found;
+}
+
+TQORMeasurementMatch TQORUnitMatcher::MatchMeasurement(std::string_view Text) const {
+    const std::string_view Typed = Trimmed(Text);
+    int Number = -1;
+    const auto Read = std::from_chars(Typed.data(), Typed.data() + Typed.size(), Number);
+    if (Read.ec == std::errc() && Read.ptr == Typed.data() + Typed.size() && Number >= 0 &&
+        Number < QORMeasurementCount) {
+        return {.Status = emsFound, .Candidates = {static_cast<TQORMeasurement>(Number)}};
+    }
+    const std::string TypedKey = Key(Typed);
+    std::vector<TQORMeasurement> Exact;
+    std::vector<TQORMeasurement> Partial;
+    for (int M = 0; M < QORMeasurementCount; ++M) {
+        const auto Measurement = static_cast<TQORMeasurement>(M);
+        const std::string Int = Key(FConverter.GetMeasurementName(Measurement, elEnglishInt));
+        const std::string US = Key(FConverter.GetMeasurementName(Measurement, elEnglishUS));
+        if (!TypedKey.empty() && (TypedKey == Int || TypedKey == US)) {
+            Exact.push_back(Measurement);
+        } else if (Contains(Int, TypedKey) || Contains(US, TypedKey)) {
+            Partial.push_back(Measurement);
+        }
+    }
+    std::vector<TQORMeasurement>& Found = Exact.empty() ? Partial : Exact;
+    const TQORMatchStatus Status = Found.empty() ? emsUnknown : Found.size() == 1 ? emsFound : emsAmbiguous;
+    return {.Status = Status, .Candidates = std::move(Found)};
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+std::vector<std::string> QORWords(std::string_view Text) {
+    std::vector<std::string> Result;
+    std::size_t Start = 0;
+    while (Start <= Text.size()) {
+        std::size_t End = Text.find(' ', Start);
+        if (End == std::string_view::npos) {
+            End = Text.size();
+        }
+        if (End > Start) {
+            Result.emplace_back(Text.substr(Start, End - Start));
+        }
+        Start = End + 1;
+    }
+    return Result;
+}
+
+namespace {
+
+std::string Joined(std::span<const std::string> Words) {
+    std::string Text;
+    for (const std::string& Word : Words) {
+        Text.append(Text.empty() ? "" : " ").append(Word);
+    }
+    return Text;
+}
+
+bool IsConnector(std::string_view Word) {
+    constexpr std::array<std::string_view, 6> Connectors{"in", "to", "into", "as", "=", "->"};
+    return std::find(Connectors.begin(), Connectors.end(), Key(Word)) != Connectors.end();
+}
+
+} // namespace
+
+TQORConversionSplit QORSplitConversion(const TQORUnitMatcher& Matcher, std::span<const std::string> Words,
+                                       const TQORValueReads& ValueReads) {
+    if (Words.size() < 3) {
+        return {};
+    }
+    if (Words.size() == 3) {
+        return {.Status = essFound, .Text = {Words[0], Words[1], Words[2]}};
+    }
+    for (const bool WholeOnly : {true, false}) {
+        std::vector<TQORConversionText> Found;
+        const auto Try = [&](std::size_t ValueEnd, std::size_t FromEnd, std::size_t ToStart) {
+            TQORConversionText Text{Joined(Words.first(ValueEnd)),
+                                    Joined(Words.subspan(ValueEnd, FromEnd - ValueEnd)),
+                                    Joined(Words.subspan(ToStart))};
+            if (std::find(Found.begin(), Found.end(), Text) != Found.end()) {
+                return;
+            }
+            const TQORPairMatch Pair = Matcher.MatchPair(Text.From, Text.To, WholeOnly);
+            const bool Units =
+                Pair.Problem == eppNone || Pair.Problem == eppAmbiguousFrom || Pair.Problem == eppAmbiguousTo;
+            if (Units && ValueReads(Pair.From, Text.Value)) {
+                Found.push_back(std::move(Text));
+            }
+        };
+        for (std::size_t I = 1; I + 1 < Words.size(); ++I) {
+            for (std::size_t J = I + 1; J < Words.size(); ++J) {
+                Try(I, J, J);
+                if (IsConnector(Words[J]) && J + 1 < Words.size()) {
+                    Try(I, J, J + 1);
+                }
+            }
+        }
+        if (Found.size() == 1) {
+            return {.Status = essFound, .Text = std::move(Found.front())};
+        }
+        if (Found.size() > 1) {
+            return {.Status = essSeveral};
+        }
+    }
+    return {};
+}
+
+} // namespace qor
