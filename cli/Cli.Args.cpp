@@ -16,12 +16,15 @@ struct TCommandName {
     TCommand Command;
 };
 
-constexpr std::array<TCommandName, 6> Commands{{{"convert", ecConvert},
+constexpr std::array<TCommandName, 9> Commands{{{"convert", ecConvert},
                                                 {"batch", ecBatch},
                                                 {"measurements", ecMeasurements},
                                                 {"units", ecUnits},
                                                 {"search", ecSearch},
-                                                {"eval", ecEval}}};
+                                                {"eval", ecEval},
+                                                {"awg", ecAwg},
+                                                {"paper", ecPaper},
+                                                {"prefixes", ecPrefixes}}};
 
 // Option values are read in the C notation whatever the locale, so a script means the same everywhere.
 double ReadReal(std::string_view Option, const std::string& Text) {
@@ -51,7 +54,7 @@ struct TOption {
     TSetter Set;
 };
 
-constexpr std::array<TOption, 20> Options{{
+constexpr std::array<TOption, 21> Options{{
     {"--help", false, [](TCliOptions& O, const std::string&) { O.Help = true; }},
     {"-h", false, [](TCliOptions& O, const std::string&) { O.Help = true; }},
     {"--version", false, [](TCliOptions& O, const std::string&) { O.Version = true; }},
@@ -69,6 +72,7 @@ constexpr std::array<TOption, 20> Options{{
     {"--terse", false, [](TCliOptions& O, const std::string&) { O.Terse = true; }},
     {"--abbrev", false, [](TCliOptions& O, const std::string&) { O.Abbrev = true; }},
     {"--all", false, [](TCliOptions& O, const std::string&) { O.All = true; }},
+    {"--hide-mcm", false, [](TCliOptions& O, const std::string&) { O.HideMCM = true; }},
     {"-m", true, [](TCliOptions& O, const std::string& V) { O.Measurement = V; }},
     {"--degrees", false, [](TCliOptions& O, const std::string&) { O.AngleMode = qor::amDegrees; }},
     {"--radians", false, [](TCliOptions& O, const std::string&) { O.AngleMode = qor::amRadians; }},

@@ -9,7 +9,18 @@
 
 namespace ridezuri {
 
-enum TCommand : int { ecNone, ecConvert, ecBatch, ecMeasurements, ecUnits, ecSearch, ecEval };
+enum TCommand : int {
+    ecNone,
+    ecConvert,
+    ecBatch,
+    ecMeasurements,
+    ecUnits,
+    ecSearch,
+    ecEval,
+    ecAwg,
+    ecPaper,
+    ecPrefixes
+};
 
 // The factory defaults of the application's number display.
 struct TFormatOptions {
@@ -33,6 +44,7 @@ struct TCliOptions {
     bool Terse = false;
     bool Abbrev = false;
     bool All = false;
+    bool HideMCM = false;
     std::string Measurement;
     std::optional<qor::TQORAngleMode> AngleMode;
     // Empty: the user's locale from the environment.

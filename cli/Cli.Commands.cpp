@@ -4,6 +4,7 @@
 #include "Cli.Help.h"
 #include "Cli.Json.h"
 #include "Cli.Session.h"
+#include "Cli.Tables.h"
 #include "Cli.Text.h"
 
 #include <algorithm>
@@ -31,20 +32,6 @@ void NoOperands(const TCliOptions& Options) {
     if (!Options.Operands.empty()) {
         UsageError("unexpected argument \"" + Options.Operands.front() + "\"");
     }
-}
-
-// A JSON array of one object per item, on one line.
-template <typename TItems, typename TWrite> std::string JsonArray(const TItems& Items, TWrite Write) {
-    std::string Text;
-    TJsonWriter Json(Text);
-    Json.BeginArray();
-    for (const auto& Item : Items) {
-        Json.BeginObject();
-        Write(Json, Item);
-        Json.EndObject();
-    }
-    Json.EndArray();
-    return Text + '\n';
 }
 
 std::string RightAligned(int Number, std::size_t Width) {
@@ -201,6 +188,15 @@ TExitStatus RunCommand(const TCliOptions& Options, std::istream& In, std::ostrea
         return Search(Session, Out);
     case ecEval:
         return Eval(Session, Out, Err);
+    case ecAwg:
+        NoOperands(Options);
+        return WireGauges(Session, Out);
+    case ecPaper:
+        NoOperands(Options);
+        return PaperSizes(Session, Out);
+    case ecPrefixes:
+        NoOperands(Options);
+        return MetricPrefixes(Session, Out);
     case ecNone:
         break;
     }

@@ -16,6 +16,9 @@ Commands:
   units MEASUREMENT       list the units of a measurement
   search TEXT             find units whose name or abbreviation contains TEXT
   eval EXPRESSION         evaluate an expression with the calculator
+  awg                     American wire gauges: diameters and cross-sections
+  paper                   paper and envelope sizes with their areas
+  prefixes                the metric prefixes
   help [COMMAND]          show this help, or a command's
 
 Number display (the application's factory defaults):
@@ -48,15 +51,17 @@ it, for example "5.0000 Miles = 8.0467 Kilometres".
 
 VALUE is a number or an expression (2*3, 1.5e3+1, sqrt(2)), or a composite text when FROM is a composite
 unit ("5 ft 3 in", "10° 20' 30\"", "1 d 2 h 3 m 4 s"). A composite TO unit is written as the application
-writes it. Quote values and unit names that contain blanks, or give them as separate words when only one
-reading names two units (convert 5 nautical miles km).
+writes it. Quote values and unit names that contain blanks.
 
-A unit is named by its English name (International or US spelling) or its abbreviation, case and blanks
-ignored ("feet/inches" names "Feet / Inches"); a whole name wins over an abbreviation, an abbreviation as
-typed over one in another case, and a unique part of a name counts only when nothing matches whole. An
-abbreviation that several units share stands for the first of them in "ridezuri units" (ft: Feet). When a
-name fits several measurements, the one that holds both units is chosen; ambiguity is an error that lists
-the candidates.
+A unit is named by its English name (International or US spelling, singular or plural) or its
+abbreviation, case and blanks ignored ("feet/inches" names "Feet / Inches"), or spelt on a plain keyboard:
+m2, m^2, sq m, cu ft, degC, um (micro as u), light-year. A name or abbreviation as written wins over
+other spellings ("F" is the faraday, "degF" the degree Fahrenheit), and a unique part of a name counts only
+when nothing matches whole. A value, its units and "in" or "to" may be given as separate words when only
+one reading names two units (convert 5 ft in cm). When a name fits several measurements, the one that
+holds both units is chosen. An abbreviation that several units of one measurement share names the
+unqualified one (ft: Feet, not Feet (US Survey)) or, when they all have one size, the first; otherwise the
+unit is ambiguous and the candidates are listed (nmi: the UK, US and other nautical miles).
 
 "convert -" reads one conversion per line of standard input, like the batch command.
 
@@ -115,6 +120,34 @@ Angles are in radians unless --degrees or --grads is given.
 Exit status: 0 success; 1 the evaluation failed; 2 wrong usage.
 )";
 
+constexpr std::string_view AwgHelp = R"(Usage: ridezuri awg [--hide-mcm] [--json] [OPTIONS]
+
+Lists the American wire gauges from 1000 MCM down to gauge 40, computed from the gauge formula: diameter in
+millimetres and inches, cross-section in square millimetres, square inches and circular mils (CM), with
+the decimals of the application's wire-gauge page. --hide-mcm leaves out the four MCM sizes.
+
+--json writes one object per gauge: awg (the gauge as written: 0000 (4/0), 10, 1000 MCM), diameter_mm, diameter_in,
+area_mm2, area_in2 and area_cmil as plain numbers.
+)";
+
+constexpr std::string_view PaperHelp = R"(Usage: ridezuri paper [--json] [OPTIONS]
+
+Lists 99 paper and envelope sizes in ten groups (ISO A, B and C, North American, ANSI, architectural,
+Canadian P and three kinds of envelope): both dimensions in millimetres and inches, in the order the size
+is given, and the area in square millimetres, square metres and square inches.
+
+--json writes one object per size: group (1 to 10), name, width_mm, height_mm, width_in, height_in,
+area_mm2, area_m2 and area_in2 as plain numbers (width is the first dimension, height the second).
+)";
+
+constexpr std::string_view PrefixesHelp = R"(Usage: ridezuri prefixes [--json]
+
+Lists the metric (SI) prefixes from quetta (10^30) down to quecto (10^-30) with their symbols.
+
+--json writes one object per row: magnitude (as the table writes it), prefix, symbol and factor (a plain
+number: 1000 for kilo).
+)";
+
 } // namespace
 
 std::string_view HelpText(TCommand Command) {
@@ -131,6 +164,12 @@ std::string_view HelpText(TCommand Command) {
         return SearchHelp;
     case ecEval:
         return EvalHelp;
+    case ecAwg:
+        return AwgHelp;
+    case ecPaper:
+        return PaperHelp;
+    case ecPrefixes:
+        return PrefixesHelp;
     case ecNone:
         break;
     }

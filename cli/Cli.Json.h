@@ -47,6 +47,20 @@ private:
     bool FAfterKey = false;
 };
 
+// A JSON array of one object per item, on one line; Write(Json, Item) writes the item's fields.
+template <typename TItems, typename TWrite> std::string JsonArray(const TItems& Items, TWrite Write) {
+    std::string Text;
+    TJsonWriter Json(Text);
+    Json.BeginArray();
+    for (const auto& Item : Items) {
+        Json.BeginObject();
+        Write(Json, Item);
+        Json.EndObject();
+    }
+    Json.EndArray();
+    return Text + '\n';
+}
+
 // Text as a JSON string literal: quotes, backslashes and control characters escaped; bytes that are not
 // UTF-8 become U+FFFD.
 void AppendJsonString(std::string& Out, std::string_view Text);

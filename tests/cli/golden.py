@@ -11,7 +11,8 @@ A case file holds cases, each started by "=== name":
                  as JSON (every output line of a --json command must parse)
   % interactive  the input is written one line at a time, and each output line must arrive before the
                  next input line is written (the program streams instead of reading everything first)
-Output and error are compared whole. The program runs in a fresh folder with LC_ALL=C and no other
+  % checks-only  standard output is not compared line by line: only the @ checks judge it (for long JSON)
+Output and error are compared whole unless the case says otherwise. The program runs in a fresh folder with LC_ALL=C and no other
 locale or home settings of the machine.
 """
 import json
@@ -56,7 +57,7 @@ def parse(path):
             line = raw.rstrip("\n")
             if line.startswith("=== "):
                 cases.append({"name": line[4:], "line": number, "args": None, "stdin": [], "stdout": [],
-                              "stderr": [], "status": 0, "checks": [], "interactive": False})
+                              "stderr": [], "status": 0, "checks": [], "interactive": False, "checks_only": False})
                 continue
             if not line.strip() or line.startswith("#"):
                 continue
@@ -78,6 +79,8 @@ def parse(path):
                 case["checks"].append(text)
             elif tag == "%" and text == "interactive":
                 case["interactive"] = True
+            elif tag == "%" and text == "checks-only":
+                case["checks_only"] = True
             else:
                 raise SystemExit(f"{path}:{number}: unknown line {line!r}")
     return cases
@@ -122,7 +125,9 @@ def run_case(program, case):
             err = proc.stderr.decode("utf-8", "replace")
             status = proc.returncode
     errors = []
-    if out != case["stdout"]:
+    if case["checks_only"] and not case["checks"]:
+        errors.append("checks-only needs @ checks")
+    if not case["checks_only"] and out != case["stdout"]:
         errors.append("standard output differs:\n  expected:\n" + "".join(f"    {l}\n" for l in case["stdout"]) +
                       "  got:\n" + "".join(f"    {l}\n" for l in out))
     err_lines = err.splitlines()
