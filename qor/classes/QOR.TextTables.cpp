@@ -21,6 +21,11 @@ bool TQORTextMap::Contains(int Id, TQORLanguage Language) const {
     return FStrings.contains(TextKey(Id, Language));
 }
 
+const std::string* TQORTextMap::Find(int Id, TQORLanguage Language) const {
+    const auto It = FStrings.find(TextKey(Id, Language));
+    return It != FStrings.end() ? &It->second : nullptr;
+}
+
 std::string TQORTextTable::GetName(TQORLanguage Language, int Id) const {
     std::string Value = FStrings.Lookup(Language, Id);
     if (OnGetName) {

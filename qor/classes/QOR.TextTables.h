@@ -13,7 +13,9 @@ namespace qor {
 
 inline constexpr int QORLanguageKeyStride = 1000;
 
-constexpr int TextKey(int Id, TQORLanguage Language) { return Id + static_cast<int>(Language) * QORLanguageKeyStride; }
+constexpr int TextKey(int Id, TQORLanguage Language) {
+    return Id + static_cast<int>(Language) * QORLanguageKeyStride;
+}
 
 // The dictionary and its lookup rule, without an event; the unit-name tables hold two of these.
 class TQORTextMap {
@@ -22,6 +24,8 @@ public:
     void Add(int Id, TQORLanguage Language, std::string_view Text);
     std::string Lookup(TQORLanguage Language, int Id) const;
     bool Contains(int Id, TQORLanguage Language) const;
+    // The text stored under exactly this key, without the fallback; null when there is none.
+    const std::string* Find(int Id, TQORLanguage Language) const;
     size_t Size() const { return FStrings.size(); }
     void Clear() { FStrings.clear(); }
 
@@ -43,8 +47,7 @@ public:
 
     std::string GetName(TQORLanguage Language, int Id) const;
     void Add(int Id, TQORLanguage Language, std::string_view Text) { FStrings.Add(Id, Language, Text); }
-    template <typename Rows>
-    void AddRows(TQORLanguage Language, const Rows& Table) {
+    template <typename Rows> void AddRows(TQORLanguage Language, const Rows& Table) {
         for (const TQORTextRow& Row : Table) {
             Add(Row.Id, Language, Row.Text);
         }

@@ -11,10 +11,12 @@ namespace qor {
 
 namespace {
 
-// Frees a POSIX locale object when the reader is done with it.
+// Frees a POSIX locale object when the reader is done with it. Only the categories the record is read from
+// are loaded: each is a file of its own, and a command-line tool pays for every one at every start.
 class TLocaleHandle {
 public:
-    explicit TLocaleHandle(const char* Name) : FLocale(newlocale(LC_ALL_MASK, Name, locale_t{})) {}
+    explicit TLocaleHandle(const char* Name)
+        : FLocale(newlocale(LC_NUMERIC_MASK | LC_MONETARY_MASK | LC_TIME_MASK, Name, locale_t{})) {}
     ~TLocaleHandle() {
         if (FLocale != locale_t{}) {
             freelocale(FLocale);

@@ -18,24 +18,32 @@ struct TQORNameRow {
     std::string_view Text{};
 };
 
-// Two language-keyed maps, names and abbreviations, with the fallback to English International.
+// Unit names and abbreviations keyed by unit and language, with the fallback to English International. The
+// English texts are read from the unit rows themselves; only translations (and texts added over the rows)
+// are kept in maps, so a table costs next to nothing to build.
 class TQORConversionResources : public TQORBaseClass {
 public:
     // The English texts (and US names where they differ) of every row, then the translations.
     TQORConversionResources(std::span<const TQORUnitRow> Rows, std::span<const TQORNameRow> Translations);
 
-    std::string GetName(TQORLanguage Language, int Id) const { return FUnits.Lookup(Language, Id); }
-    std::string GetAbbrev(TQORLanguage Language, int Id) const { return FAbbrevs.Lookup(Language, Id); }
-    const TQORTextMap& Units() const { return FUnits; }
-    const TQORTextMap& Abbrevs() const { return FAbbrevs; }
+    std::string GetName(TQORLanguage Language, int Id) const { return Lookup(FNames, Language, Id, false); }
+    std::string GetAbbrev(TQORLanguage Language, int Id) const {
+        return Lookup(FAbbrevs, Language, Id, true);
+    }
 
 protected:
     TQORConversionResources() = default;
+    // Texts that replace those of the rows (and earlier ones) under the same key.
     void AddNames(std::span<const TQORNameRow> Names);
     void AddAbbrevs(std::span<const TQORNameRow> Abbrevs);
 
 private:
-    TQORTextMap FUnits;
+    // The text under one key: the one added for it, else the row's; empty when there is none.
+    std::string_view Text(const TQORTextMap& Added, TQORLanguage Language, int Id, bool Abbrev) const;
+    std::string Lookup(const TQORTextMap& Added, TQORLanguage Language, int Id, bool Abbrev) const;
+
+    std::span<const TQORUnitRow> FRows{}; // row number = unit number
+    TQORTextMap FNames;
     TQORTextMap FAbbrevs;
 };
 
