@@ -163,12 +163,19 @@ std::size_t Words(std::string_view Name) {
 
 } // namespace
 
+// The English texts of one unit, read from its row (or built once for a composite unit).
 struct TQORUnitMatcher::TEntry {
-    TQORUnitRef Ref{};
     std::string_view Name{};
     std::string_view USName{}; // empty when the same as Name
     std::string_view Abbrev{};
     const TQORUnitRow* Row = nullptr; // null for a composite unit
+
+    // The first characters of the keys of the three texts (which never start with a blank): a literal match
+    // starts with one of them.
+    std::array<char, 3> Firsts() const {
+        const auto First = [](std::string_view Text) { return Text.empty() ? '\0' : Lower(Text[0]); };
+        return {First(Name), First(USName), First(Abbrev)};
+    }
 };
 
 struct TQORUnitMatcher::TKeys {
@@ -196,7 +203,7 @@ struct TQORUnitMatcher::TTyped {
             }
         }
         if (Lower.size() > 5 && Lower.starts_with("micro")) {
-            Plains.push_back("u" + Base.substr(5));
+            Plains.push_back(std::string(1, 'u').append(Base, 5));
         }
         for (const std::string& Form : Plains) {
             Folded.push_back(qor::Folded(Form));
@@ -212,7 +219,7 @@ struct TQORUnitMatcher::TTyped {
 };
 
 struct TQORUnitMatcher::TRanked {
-    std::size_t Entry = 0;
+    TQORUnitRef Ref{};
     int Rank = rkNone;
 };
 
@@ -238,68 +245,86 @@ int LiteralRank(std::string_view Text, std::string_view Key, std::string_view Na
 } // namespace
 
 TQORUnitMatcher::TQORUnitMatcher(const TQORUnitConversion& Converter) : FConverter(Converter) {
-    std::size_t Composites = 0;
+    std::size_t Flat = 0;
     for (int M = 0; M < QORMeasurementCount; ++M) {
-        Composites += Converter.ConversionClass(static_cast<TQORMeasurement>(M))->Table().Composites.size();
-    }
-    // Views into these texts stay valid: the vector never grows beyond what is reserved here.
-    FCompositeTexts.reserve(3 * Composites);
-    FEntries.reserve(static_cast<std::size_t>(Converter.GetNoUnits()));
-    for (int M = 0; M < QORMeasurementCount; ++M) {
-        const auto Measurement = static_cast<TQORMeasurement>(M);
-        const TQORUnitTable& Table = Converter.ConversionClass(Measurement)->Table();
-        for (const TQORUnitRow& Row : Table.Rows) {
-            FEntries.push_back({.Ref = {Measurement, Row.Unit},
-                                .Name = Row.Name,
-                                .USName = Row.USName,
-                                .Abbrev = Row.Abbrev,
-                                .Row = &Row});
-        }
-        int Unit = static_cast<int>(Table.Rows.size());
+        const TQORUnitTable& Table = Converter.ConversionClass(static_cast<TQORMeasurement>(M))->Table();
+        FTables[static_cast<std::size_t>(M)] = &Table;
+        FFirstUnit[static_cast<std::size_t>(M)] = Flat;
+        FFirstComposite[static_cast<std::size_t>(M)] = FComposites.size();
+        Flat += Table.Rows.size() + Table.Composites.size();
         for (const TQORCompositeRow& Composite : Table.Composites) {
-            std::array<std::string, 3> Texts; // name, US name, abbreviation: the parts' joined by " / "
+            TComposite& Texts = FComposites.emplace_back(); // the parts' texts joined by " / "
             for (int Part = 0; Part < QORCompositePartCount(Composite); ++Part) {
                 const TQORUnitRow& Row =
                     Table.Rows[static_cast<std::size_t>(Composite.Parts[static_cast<std::size_t>(Part)])];
                 const std::string_view Separator = Part > 0 ? " / " : "";
-                Texts[0].append(Separator).append(Row.Name);
-                Texts[1].append(Separator).append(Row.USName.empty() ? Row.Name : Row.USName);
-                Texts[2].append(Separator).append(Row.Abbrev);
+                Texts.Name.append(Separator).append(Row.Name);
+                Texts.USName.append(Separator).append(Row.USName.empty() ? Row.Name : Row.USName);
+                Texts.Abbrev.append(Separator).append(Row.Abbrev);
             }
-            if (Texts[1] == Texts[0]) {
-                Texts[1].clear();
+            if (Texts.USName == Texts.Name) {
+                Texts.USName.clear();
             }
-            for (std::string& Text : Texts) {
-                FCompositeTexts.push_back(std::move(Text));
-            }
-            const std::string* Stored = &FCompositeTexts[FCompositeTexts.size() - 3];
-            FEntries.push_back(
-                {.Ref = {Measurement, Unit++}, .Name = Stored[0], .USName = Stored[1], .Abbrev = Stored[2]});
+        }
+    }
+    FUnitCount = Flat;
+    FFirsts.reserve(FUnitCount);
+    for (int M = 0; M < QORMeasurementCount; ++M) {
+        for (int U = 0; U < NoUnits(M); ++U) {
+            FFirsts.push_back(Entry({static_cast<TQORMeasurement>(M), U}).Firsts());
         }
     }
 }
 
 TQORUnitMatcher::~TQORUnitMatcher() = default;
 
-bool TQORUnitMatcher::Allowed(const TEntry& Entry) const {
-    return !FMeasurement || Entry.Ref.Measurement == *FMeasurement;
+int TQORUnitMatcher::NoUnits(int Measurement) const {
+    const TQORUnitTable& Table = *FTables[static_cast<std::size_t>(Measurement)];
+    return static_cast<int>(Table.Rows.size() + Table.Composites.size());
 }
 
-const TQORUnitMatcher::TKeys& TQORUnitMatcher::Keys(std::size_t Entry) const {
+TQORUnitMatcher::TEntry TQORUnitMatcher::Entry(TQORUnitRef Unit) const {
+    const TQORUnitTable& Table = *FTables[static_cast<std::size_t>(Unit.Measurement)];
+    const auto Index = static_cast<std::size_t>(Unit.Unit);
+    if (Index < Table.Rows.size()) {
+        const TQORUnitRow& Row = Table.Rows[Index];
+        return {.Name = Row.Name, .USName = Row.USName, .Abbrev = Row.Abbrev, .Row = &Row};
+    }
+    const TComposite& Texts =
+        FComposites[FFirstComposite[static_cast<std::size_t>(Unit.Measurement)] + Index - Table.Rows.size()];
+    return {.Name = Texts.Name, .USName = Texts.USName, .Abbrev = Texts.Abbrev};
+}
+
+const TQORUnitMatcher::TKeys& TQORUnitMatcher::Keys(std::size_t Flat) const {
     if (FKeys.empty()) {
-        FKeys.reserve(FEntries.size());
-        for (const TEntry& E : FEntries) {
-            TKeys& K = FKeys.emplace_back();
-            K.Name = Key(E.Name);
-            K.USName = Key(E.USName);
-            K.Abbrev = Key(E.Abbrev);
-            K.Plain = Plain(E.Abbrev);
-            K.PlainFolded = qor::Folded(K.Plain);
-            K.Singular = SingularKey(E.Name);
-            K.USSingular = E.USName.empty() ? std::string() : SingularKey(E.USName);
+        FKeys.reserve(FUnitCount);
+        for (int M = 0; M < QORMeasurementCount; ++M) {
+            for (int U = 0; U < NoUnits(M); ++U) {
+                const TEntry E = Entry({static_cast<TQORMeasurement>(M), U});
+                TKeys& K = FKeys.emplace_back();
+                K.Name = Key(E.Name);
+                K.USName = Key(E.USName);
+                K.Abbrev = Key(E.Abbrev);
+                K.Plain = Plain(E.Abbrev);
+                K.PlainFolded = qor::Folded(K.Plain);
+                K.Singular = SingularKey(E.Name);
+                K.USSingular = E.USName.empty() ? std::string() : SingularKey(E.USName);
+            }
         }
     }
-    return FKeys[Entry];
+    return FKeys[Flat];
+}
+
+template <typename TVisit> void TQORUnitMatcher::ForEachUnit(TVisit Visit) const {
+    const int First = FMeasurement ? *FMeasurement : 0;
+    const int Last = FMeasurement ? *FMeasurement : QORMeasurementCount - 1;
+    for (int M = First; M <= Last; ++M) {
+        const int Count = NoUnits(M);
+        const std::size_t Flat = FFirstUnit[static_cast<std::size_t>(M)];
+        for (int U = 0; U < Count; ++U) {
+            Visit(TQORUnitRef{static_cast<TQORMeasurement>(M), U}, Flat + static_cast<std::size_t>(U));
+        }
+    }
 }
 
 std::vector<TQORUnitMatcher::TRanked> TQORUnitMatcher::Ranked(const TTyped& Typed, bool Literal,
@@ -309,54 +334,57 @@ std::vector<TQORUnitMatcher::TRanked> TQORUnitMatcher::Ranked(const TTyped& Type
     if (Typed.Key.empty()) {
         return Whole;
     }
-    for (std::size_t I = 0; I < FEntries.size(); ++I) {
-        const TEntry& E = FEntries[I];
-        if (!Allowed(E)) {
-            continue;
+    const auto OneOf = [](const std::vector<std::string>& Forms, const std::string& Form) {
+        return !Form.empty() && std::find(Forms.begin(), Forms.end(), Form) != Forms.end();
+    };
+    const char First = Typed.Key[0];
+    ForEachUnit([&](TQORUnitRef Unit, std::size_t Flat) {
+        int Rank = rkNone;
+        const std::array<char, 3>& Firsts = FFirsts[Flat];
+        if (Firsts[0] == First || Firsts[1] == First || Firsts[2] == First) {
+            const TEntry E = Entry(Unit);
+            Rank = LiteralRank(Typed.Text, Typed.Key, E.Name, E.USName, E.Abbrev);
         }
-        int Rank = LiteralRank(Typed.Text, Typed.Key, E.Name, E.USName, E.Abbrev);
         if (Rank == rkNone && !Literal) {
-            const TKeys& K = Keys(I);
-            if (!K.Plain.empty() &&
-                std::find(Typed.Plains.begin(), Typed.Plains.end(), K.Plain) != Typed.Plains.end()) {
+            const TKeys& K = Keys(Flat);
+            if (OneOf(Typed.Plains, K.Plain)) {
                 Rank = rkPlainAbbrev;
-            } else if ((!K.Plain.empty() && std::find(Typed.Folded.begin(), Typed.Folded.end(),
-                                                      K.PlainFolded) != Typed.Folded.end()) ||
+            } else if (OneOf(Typed.Folded, K.PlainFolded) ||
                        (!Typed.Singular.empty() &&
                         (Typed.Singular == K.Singular || Typed.Singular == K.USSingular))) {
                 Rank = rkPlain;
             } else if (!WholeOnly && (Contains(K.Name, Typed.Key) || Contains(K.USName, Typed.Key))) {
-                Parts.push_back({I, rkPart});
+                Parts.push_back({Unit, rkPart});
             }
         }
         if (Rank != rkNone) {
-            Whole.push_back({I, Rank});
+            Whole.push_back({Unit, Rank});
         }
-    }
+    });
     return Whole.empty() ? Parts : Whole;
 }
 
-bool TQORUnitMatcher::SameConversion(const TEntry& A, const TEntry& B) const {
-    return A.Row != nullptr && B.Row != nullptr && A.Row->Factor == B.Row->Factor &&
-           A.Row->Offset == B.Row->Offset && A.Row->Rule == B.Row->Rule;
+bool TQORUnitMatcher::SameConversion(TQORUnitRef A, TQORUnitRef B) const {
+    const TQORUnitRow* RowA = Entry(A).Row;
+    const TQORUnitRow* RowB = Entry(B).Row;
+    return RowA != nullptr && RowB != nullptr && RowA->Factor == RowB->Factor &&
+           RowA->Offset == RowB->Offset && RowA->Rule == RowB->Rule;
 }
 
 TQORUnitMatch TQORUnitMatcher::Resolve(std::span<const TRanked> Found) const {
     TQORUnitMatch Result;
     for (const TRanked& R : Found) {
-        Result.Candidates.push_back(FEntries[R.Entry].Ref);
+        Result.Candidates.push_back(R.Ref);
     }
     if (Found.empty()) {
         return Result;
     }
     Result.Status = emsFound;
-    const TEntry& First = FEntries[Found.front().Entry];
-    const bool OneMeasurement = std::all_of(Found.begin(), Found.end(), [&](const TRanked& R) {
-        return FEntries[R.Entry].Ref.Measurement == First.Ref.Measurement;
-    });
-    const bool OneSize = std::all_of(Found.begin(), Found.end(), [&](const TRanked& R) {
-        return SameConversion(FEntries[R.Entry], First);
-    });
+    const TQORUnitRef First = Found.front().Ref;
+    const bool OneMeasurement = std::all_of(
+        Found.begin(), Found.end(), [&](const TRanked& R) { return R.Ref.Measurement == First.Measurement; });
+    const bool OneSize = std::all_of(Found.begin(), Found.end(),
+                                     [&](const TRanked& R) { return SameConversion(R.Ref, First); });
     if (Found.size() == 1 || (OneMeasurement && OneSize)) {
         Result.Candidates.resize(1);
         return Result;
@@ -366,19 +394,20 @@ TQORUnitMatch TQORUnitMatcher::Resolve(std::span<const TRanked> Found) const {
         std::size_t Best = Found.size();
         bool Tie = false;
         for (std::size_t I = 0; I < Found.size(); ++I) {
-            const std::string_view Name = FEntries[Found[I].Entry].Name;
+            const std::string_view Name = Entry(Found[I].Ref).Name;
             if (Name.find('(') != std::string_view::npos) {
                 continue;
             }
-            if (Best == Found.size() || Words(Name) < Words(FEntries[Found[Best].Entry].Name)) {
+            const std::size_t BestWords = Best < Found.size() ? Words(Entry(Found[Best].Ref).Name) : 0;
+            if (Best == Found.size() || Words(Name) < BestWords) {
                 Best = I;
                 Tie = false;
-            } else if (Words(Name) == Words(FEntries[Found[Best].Entry].Name)) {
+            } else if (Words(Name) == BestWords) {
                 Tie = true;
             }
         }
         if (Best < Found.size() && !Tie) {
-            Result.Candidates = {FEntries[Found[Best].Entry].Ref};
+            Result.Candidates = {Found[Best].Ref};
             return Result;
         }
     }
@@ -421,9 +450,8 @@ TQORPairMatch TQORUnitMatcher::MatchPair(std::string_view From, std::string_view
     std::vector<TRanked> Tos = Ranked(TypedTo, true, WholeOnly);
     const auto Common = [&] {
         return std::any_of(Froms.begin(), Froms.end(), [&](const TRanked& F) {
-            return std::any_of(Tos.begin(), Tos.end(), [&](const TRanked& T) {
-                return FEntries[F.Entry].Ref.Measurement == FEntries[T.Entry].Ref.Measurement;
-            });
+            return std::any_of(Tos.begin(), Tos.end(),
+                               [&](const TRanked& T) { return F.Ref.Measurement == T.Ref.Measurement; });
         });
     };
     if (!Common()) {
@@ -439,10 +467,10 @@ TQORPairMatch TQORUnitMatcher::MatchPair(std::string_view From, std::string_view
     // Each side's best matches within each measurement, and the measurements where the pair matches best.
     std::map<int, std::pair<std::vector<TRanked>, std::vector<TRanked>>> ByMeasurement;
     for (const TRanked& F : Froms) {
-        ByMeasurement[FEntries[F.Entry].Ref.Measurement].first.push_back(F);
+        ByMeasurement[F.Ref.Measurement].first.push_back(F);
     }
     for (const TRanked& T : Tos) {
-        ByMeasurement[FEntries[T.Entry].Ref.Measurement].second.push_back(T);
+        ByMeasurement[T.Ref.Measurement].second.push_back(T);
     }
     std::pair<int, int> BestScore{3, 0};
     std::vector<TRanked> BestFroms;
@@ -484,15 +512,12 @@ TQORPairMatch TQORUnitMatcher::MatchPair(std::string_view From, std::string_view
 std::vector<TQORUnitRef> TQORUnitMatcher::Search(std::string_view Text) const {
     const std::string Typed = Key(Trimmed(Text));
     std::vector<TQORUnitRef> Found;
-    for (std::size_t I = 0; I < FEntries.size(); ++I) {
-        if (!Allowed(FEntries[I])) {
-            continue;
-        }
-        const TKeys& K = Keys(I);
+    ForEachUnit([&](TQORUnitRef Unit, std::size_t Flat) {
+        const TKeys& K = Keys(Flat);
         if (Contains(K.Name, Typed) || Contains(K.USName, Typed) || Contains(K.Abbrev, Typed)) {
-            Found.push_back(FEntries[I].Ref);
+            Found.push_back(Unit);
         }
-    }
+    });
     return Found;
 }
 

@@ -18,6 +18,7 @@
 
 #include "QOR.Conversion.Globals.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -28,7 +29,7 @@
 namespace qor {
 
 class TQORUnitConversion;
-struct TQORUnitRow;
+struct TQORUnitTable;
 
 struct TQORUnitRef {
     TQORMeasurement Measurement = ectTemperature;
@@ -97,17 +98,30 @@ private:
     struct TKeys;
     struct TTyped;
     struct TRanked;
+    struct TComposite {
+        std::string Name{};
+        std::string USName{};
+        std::string Abbrev{};
+    };
 
+    int NoUnits(int Measurement) const;
+    TEntry Entry(TQORUnitRef Unit) const;
+    // Visits every unit of the measurements searched, in catalogue order, with its index over all units.
+    template <typename TVisit> void ForEachUnit(TVisit Visit) const;
     std::vector<TRanked> Ranked(const TTyped& Typed, bool Literal, bool WholeOnly) const;
     TQORUnitMatch Resolve(std::span<const TRanked> Found) const;
-    bool SameConversion(const TEntry& A, const TEntry& B) const;
-    const TKeys& Keys(std::size_t Entry) const;
-    bool Allowed(const TEntry& Entry) const;
+    bool SameConversion(TQORUnitRef A, TQORUnitRef B) const;
+    const TKeys& Keys(std::size_t Flat) const;
 
+    // The names are read from the unit tables as they are; only composite units have texts of their own.
     const TQORUnitConversion& FConverter;
-    std::vector<TEntry> FEntries;
-    std::vector<std::string> FCompositeTexts; // names and abbreviations of composite units, built once
-    mutable std::vector<TKeys> FKeys;         // the plain-keyboard forms, built when first needed
+    std::array<const TQORUnitTable*, QORMeasurementCount> FTables{};
+    std::array<std::size_t, QORMeasurementCount> FFirstUnit{};      // of each measurement, counted over all
+    std::array<std::size_t, QORMeasurementCount> FFirstComposite{}; // of each measurement, in FComposites
+    std::size_t FUnitCount = 0;
+    std::vector<TComposite> FComposites;
+    std::vector<std::array<char, 3>> FFirsts; // the first characters of each unit's keys
+    mutable std::vector<TKeys> FKeys;         // the compared forms of every unit, built when first needed
     std::optional<TQORMeasurement> FMeasurement;
 };
 
