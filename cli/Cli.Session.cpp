@@ -50,7 +50,7 @@ bool PlainNumber(std::string_view Text, std::string_view Separator) {
 
 TSession::TSession(const TCliOptions& Options)
     : FOptions(Options), FFormatter(std::make_unique<TQORFormatter>()),
-      FConverter(std::make_unique<TQORUnitConversion>()), FEngine(std::make_unique<TQORCalcEngine>()) {
+      FConverter(std::make_unique<TQORUnitConversion>()) {
     const TFormatOptions& Format = Options.Format;
     if (!Options.Locale.empty()) {
         FFormatter->FormatSettings()->SetLocaleName(Options.Locale);
@@ -80,17 +80,24 @@ TSession::TSession(const TCliOptions& Options)
     const TQORLanguage Language = Options.US ? elEnglishUS : elEnglishInt;
     FConverter->SetFormatter(FFormatter.get());
     FConverter->SetLanguage(Language);
-
-    FEngine->SetLanguage(Language);
-    FEngine->SetFormatter(Float.FloatFormatter());
-    FEngine->SetDecimalPlaces(Float.DecimalPlaces());
-    if (Options.AngleMode) {
-        FEngine->SetGradMode(*Options.AngleMode == amGradiants);
-        FEngine->SetAngleMode(*Options.AngleMode);
-    }
 }
 
 TSession::~TSession() = default;
+
+TQORCalcEngine& TSession::Engine() {
+    if (!FEngine) {
+        FEngine = std::make_unique<TQORCalcEngine>();
+        const TQORFloatSection& Float = *FFormatter->FloatSettings();
+        FEngine->SetLanguage(FConverter->Language());
+        FEngine->SetFormatter(Float.FloatFormatter());
+        FEngine->SetDecimalPlaces(Float.DecimalPlaces());
+        if (FOptions.AngleMode) {
+            FEngine->SetGradMode(*FOptions.AngleMode == amGradiants);
+            FEngine->SetAngleMode(*FOptions.AngleMode);
+        }
+    }
+    return *FEngine;
+}
 
 TUnitIndex& TSession::Units() {
     if (!FUnits) {
@@ -136,7 +143,7 @@ double TSession::ReadExpression(std::string_view Text) {
         TolerantStrToFloat(FRecord, Text, Value);
         return Checked(Value);
     }
-    TQORCalcEngine& Engine = *FEngine;
+    TQORCalcEngine& Engine = this->Engine();
     Engine.SetIgnoreError(true);
     const long double Value = Engine.EvaluateStr(Text);
     Engine.SetIgnoreError(false);

@@ -37,7 +37,8 @@ public:
     qor::TQORUnitConversion& Converter() { return *FConverter; }
     const qor::TQORUnitConversion& Converter() const { return *FConverter; }
     const qor::TQORFormatter& Formatter() const { return *FFormatter; }
-    qor::TQORCalcEngine& Engine() { return *FEngine; }
+    // Built at first use: a plain number needs no calculator.
+    qor::TQORCalcEngine& Engine();
     // Built at first use: only the commands that look units up pay for it.
     TUnitIndex& Units();
 
