@@ -169,14 +169,18 @@ struct TQORUnitMatcher::TEntry {
     std::string_view USName{}; // empty when the same as Name
     std::string_view Abbrev{};
     const TQORUnitRow* Row = nullptr; // null for a composite unit
-
-    // The first characters of the keys of the three texts (which never start with a blank): a literal match
-    // starts with one of them.
-    std::array<char, 3> Firsts() const {
-        const auto First = [](std::string_view Text) { return Text.empty() ? '\0' : Lower(Text[0]); };
-        return {First(Name), First(USName), First(Abbrev)};
-    }
 };
+
+namespace {
+
+// The first characters of the keys of a unit's three texts (which never start with a blank): a literal
+// match starts with one of them.
+std::array<char, 3> Firsts(std::string_view Name, std::string_view USName, std::string_view Abbrev) {
+    const auto First = [](std::string_view Text) { return Text.empty() ? '\0' : Lower(Text[0]); };
+    return {First(Name), First(USName), First(Abbrev)};
+}
+
+} // namespace
 
 struct TQORUnitMatcher::TKeys {
     std::string Name{};
@@ -245,6 +249,7 @@ int LiteralRank(std::string_view Text, std::string_view Key, std::string_view Na
 } // namespace
 
 TQORUnitMatcher::TQORUnitMatcher(const TQORUnitConversion& Converter) : FConverter(Converter) {
+    FFirsts.reserve(static_cast<std::size_t>(Converter.GetNoUnits()));
     std::size_t Flat = 0;
     for (int M = 0; M < QORMeasurementCount; ++M) {
         const TQORUnitTable& Table = Converter.ConversionClass(static_cast<TQORMeasurement>(M))->Table();
@@ -252,6 +257,9 @@ TQORUnitMatcher::TQORUnitMatcher(const TQORUnitConversion& Converter) : FConvert
         FFirstUnit[static_cast<std::size_t>(M)] = Flat;
         FFirstComposite[static_cast<std::size_t>(M)] = FComposites.size();
         Flat += Table.Rows.size() + Table.Composites.size();
+        for (const TQORUnitRow& Row : Table.Rows) {
+            FFirsts.push_back(Firsts(Row.Name, Row.USName, Row.Abbrev));
+        }
         for (const TQORCompositeRow& Composite : Table.Composites) {
             TComposite& Texts = FComposites.emplace_back(); // the parts' texts joined by " / "
             for (int Part = 0; Part < QORCompositePartCount(Composite); ++Part) {
@@ -265,15 +273,10 @@ TQORUnitMatcher::TQORUnitMatcher(const TQORUnitConversion& Converter) : FConvert
             if (Texts.USName == Texts.Name) {
                 Texts.USName.clear();
             }
+            FFirsts.push_back(Firsts(Texts.Name, Texts.USName, Texts.Abbrev));
         }
     }
     FUnitCount = Flat;
-    FFirsts.reserve(FUnitCount);
-    for (int M = 0; M < QORMeasurementCount; ++M) {
-        for (int U = 0; U < NoUnits(M); ++U) {
-            FFirsts.push_back(Entry({static_cast<TQORMeasurement>(M), U}).Firsts());
-        }
-    }
 }
 
 TQORUnitMatcher::~TQORUnitMatcher() = default;
