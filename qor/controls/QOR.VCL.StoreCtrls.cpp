@@ -369,6 +369,7 @@ void TQORStoreCtrl::OpenStorage() {
     } else {
         FIni = std::make_unique<TQORMemIniFile>(Path);
     }
+    FLoadError = FIni->LoadError();
     FSection = ExpandIniSection();
     FOpened = true;
 }

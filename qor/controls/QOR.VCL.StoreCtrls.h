@@ -47,6 +47,10 @@ public:
     const std::string& Section() const { return FSection; }
     // The file of the open INI back end, or empty.
     std::string OpenFileName() const;
+    // Why the existing store file could not be read when the store last opened it ("the existing file could
+    // not be read (Permission denied)"); empty when it was read or did not exist yet. Such a file is never
+    // overwritten, so nothing written to the store will be kept: the application warns at start-up.
+    const std::string& LoadError() const { return FLoadError; }
 
     void OpenStorage();
     void CloseStorage();
@@ -89,6 +93,7 @@ private:
     std::string FIniSection;
     // There is no registry on this platform: stRegistry never opens a back end.
     std::unique_ptr<TQORMemIniFile> FIni;
+    std::string FLoadError;
     bool FOpened = false;
     std::string FSection;
     std::vector<std::string> FCustomColors;
