@@ -1,8 +1,21 @@
-// The product's title, as the application calls itself in window captions.
+// The product's title, version and release, as the application names itself in window captions and on
+// its information page.
 #pragma once
+
+#include <QString>
 
 namespace revizu {
 
 inline constexpr char ProductTitle[] = "Ridezuri Ror";
+inline constexpr char ProductVersion[] = "9.4.1";
+inline constexpr char ReleaseDate[] = "30 August 2017";
+inline constexpr char RightsNotice[] =
+    "Ridezuri Ror is free to use and to pass on unchanged. It comes with no warranty: check the results that "
+    "matter before you rely on them.";
+
+// "Ridezuri Ror v9.4.1".
+inline QString ProductTitleWithVersion() {
+    return QString::fromUtf8(ProductTitle) + QStringLiteral(" v") + QString::fromUtf8(ProductVersion);
+}
 
 } // namespace revizu

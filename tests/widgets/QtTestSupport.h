@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class QApplication;
 class QImage;
 class QWidget;
 
@@ -18,6 +19,9 @@ namespace revizu::test {
 using TTestFactory = std::function<std::unique_ptr<QObject>()>;
 
 bool RegisterTestClass(const char* Name, TTestFactory Factory);
+// The application object of the test program: a plain QApplication, or the program's own where an area
+// tests that (each program links one definition).
+std::unique_ptr<QApplication> CreateTestApplication(int& Argc, char** Argv);
 // Every registered class by name.
 std::map<std::string, TTestFactory>& TestClasses();
 

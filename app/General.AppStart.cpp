@@ -1,0 +1,137 @@
+#include "General.AppStart.h"
+
+#include "General.Application.h"
+#include "General.CommandLine.h"
+#include "General.DM.h"
+#include "Main.Pages.h"
+#include "Main.h"
+#include "Revizu.MsgDlg.h"
+#include "Revizu.Pictures.h"
+#include "Revizu.Product.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QTextDocumentFragment>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace revizu {
+
+namespace {
+
+#ifdef REVIZU_PORTABLE
+constexpr bool Portable = true;
+#else
+constexpr bool Portable = false;
+#endif
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+// Qt ends the process when it cannot reach the display it was given (an unset or dead X server): say so
+// plainly and leave with an error instead of aborting.
+void NoDisplayHandler(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
+    std::cerr << Message.toStdString() << '\n';
+    if (Type == QtFatalMsg) {
+        std::cerr << '\n' << NoDisplayMessage();
+        std::_Exit(ExitFailure);
+    }
+}
+
+std::unique_ptr<TRevizuApplication> CreateApplication(int& Argc, char** Argv) {
+    const QtMessageHandler Previous = qInstallMessageHandler(NoDisplayHandler);
+    auto App = std::make_unique<TRevizuApplication>(Argc, Argv);
+    qInstallMessageHandler(Previous);
+    App->setApplicationName(QStringLiteral("RidezuriRor"));
+    App->setApplicationDisplayName(QString::fromUtf8(ProductTitle));
+    App->setApplicationVersion(QString::fromUtf8(ProductVersion));
+    App->setWindowIcon(RevizuPicture(QStringLiteral("AppIcon")));
+    return App;
+}
+
+// The desktop's general font, which is also the factory font of the preferences.
+void SetDefaultFont(TRevizuPreferences& Preferences) {
+    const QFont Font = QApplication::font();
+    const int Points = Font.pointSize() > 0 ? Font.pointSize() : 9;
+    SetFactoryFont(Preferences, Font.family().toStdString(), Points);
+}
+
+int WriteScreenshot(TMainForm& Main, const QString& File) {
+    QApplication::processEvents();
+    const QImage Picture = Main.grab().toImage();
+    if (!Picture.save(File, "PNG")) {
+        std::cerr << "ridezuri-ror: could not write " << File.toStdString() << '\n';
+        return ExitFailure;
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int TAppStartup::Run(int Argc, char** Argv, const std::function<int(TMainForm&)>& AfterShown) {
+    const TStartOptions Options = ParseStartOptions(std::vector<std::string>(Argv + 1, Argv + Argc));
+    if (!Options.Error.empty()) {
+        std::cerr << "ridezuri-ror: " << Options.Error << "\n\n" << StartUsage();
+        return ExitUsage;
+    }
+    if (Options.Help || Options.Version) {
+        std::cout << (Options.Help ? StartUsage()
+                                   : std::string(ProductTitle) + " " + std::string(ProductVersion) + "\n");
+        return EXIT_SUCCESS;
+    }
+    if (Options.Module != 0 && FindModule(Options.Module) == nullptr) {
+        std::cerr << "ridezuri-ror: there is no module " << Options.Module << "\n\n" << StartUsage();
+        return ExitUsage;
+    }
+    const bool Screenshot = !Options.Screenshot.empty();
+    if (!DisplayAvailable(Options)) {
+        if (!Screenshot) {
+            std::cerr << NoDisplayMessage();
+            return ExitFailure;
+        }
+        // A picture needs no screen.
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    // Named from where the program was started, before the working folder changes.
+    const QString ScreenshotFile =
+        Screenshot ? QFileInfo(QString::fromStdString(Options.Screenshot)).absoluteFilePath() : QString();
+
+    std::unique_ptr<TRevizuApplication> App = CreateApplication(Argc, Argv);
+    QDir::setCurrent(QApplication::applicationDirPath());
+
+    auto DM = std::make_unique<TGeneralDM>(CurrentLocations(Portable));
+    SetDefaultFont(DM->Preferences);
+    if (Screenshot)
+        DM->OnWarning = [](const QString& Text) {
+            std::cerr << QTextDocumentFragment::fromHtml(Text).toPlainText().toStdString() << '\n';
+        };
+    App->OnError = [&DM](const QString& Message) { DM->Warn(HtmlEscaped(Message)); };
+
+    int Result = EXIT_SUCCESS;
+    {
+        auto Main = std::make_unique<TMainForm>();
+        Main->FormActivate();
+        if (Options.Module != 0)
+            Main->ShowModule(Options.Module);
+        Main->show();
+        if (Screenshot)
+            Result = WriteScreenshot(*Main, ScreenshotFile);
+        else if (AfterShown)
+            Result = AfterShown(*Main);
+        else
+            Result = App->exec();
+    }
+    DM->CloseStore();
+    App->OnError = nullptr;
+    DM.reset();
+    return Result;
+}
+
+} // namespace revizu

@@ -1,0 +1,102 @@
+#include "General.CommandLine.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+namespace revizu {
+
+namespace {
+
+// Qt's options that take a value.
+constexpr std::array<std::string_view, 13> QtValueOptions = {
+    "-platform", "-platformpluginpath", "-platformtheme", "-plugin",
+    "-style",    "-stylesheet",         "-session",       "-display",
+    "-geometry", "-qwindowgeometry",    "-qwindowtitle",  "-qwindowicon",
+    "-name"};
+
+bool EnvironmentSet(const char* Name) {
+    const char* Value = std::getenv(Name);
+    return Value != nullptr && *Value != '\0';
+}
+
+// A module number as typed: digits only.
+bool ReadModule(const std::string& Text, int& Module) {
+    if (Text.empty() || Text.size() > 3 ||
+        !std::all_of(Text.begin(), Text.end(), [](char C) { return C >= '0' && C <= '9'; })) {
+        return false;
+    }
+    Module = std::stoi(Text);
+    return true;
+}
+
+} // namespace
+
+TStartOptions ParseStartOptions(const std::vector<std::string>& Arguments) {
+    TStartOptions Options;
+    bool ModuleGiven = false;
+    for (size_t I = 0; I < Arguments.size() && Options.Error.empty(); ++I) {
+        const std::string& Argument = Arguments[I];
+        const bool HasValue = I + 1 < Arguments.size();
+        if (Argument == "--help" || Argument == "-h") {
+            Options.Help = true;
+        } else if (Argument == "--version") {
+            Options.Version = true;
+        } else if (Argument == "--screenshot") {
+            if (!HasValue || Arguments[I + 1].empty())
+                Options.Error = "--screenshot needs the name of the PNG file to write";
+            else
+                Options.Screenshot = Arguments[++I];
+        } else if (Argument == "--module") {
+            if (!HasValue || !ReadModule(Arguments[I + 1], Options.Module))
+                Options.Error = "--module needs a module number";
+            else
+                ++I;
+            ModuleGiven = true;
+        } else if (std::find(QtValueOptions.begin(), QtValueOptions.end(), Argument) !=
+                   QtValueOptions.end()) {
+            Options.PlatformGiven = Options.PlatformGiven || Argument == "-platform";
+            ++I;
+        } else if (!(Argument.size() > 1 && Argument[0] == '-' && Argument[1] != '-')) {
+            // Qt's other options are single words with one dash; everything else is ours and unknown.
+            Options.Error = "unknown argument: " + Argument;
+        }
+    }
+    if (Options.Error.empty() && ModuleGiven && Options.Screenshot.empty())
+        Options.Error = "--module goes with --screenshot";
+    return Options;
+}
+
+std::string StartUsage() {
+    return "Usage: ridezuri-ror [--screenshot FILE [--module N]]\n"
+           "\n"
+           "Starts the Ridezuri Ror unit converter.\n"
+           "\n"
+           "  --screenshot FILE  start, write a picture of the main window to FILE (PNG) and exit;\n"
+           "                     works without a display\n"
+           "  --module N         with --screenshot: show module N (1 information, 2-5 preferences,\n"
+           "                     9 release notes, 10 wire gauges, 11 metric prefixes, 12 paper sizes,\n"
+           "                     20 circle, 21 sphere, 50 conversions)\n"
+           "  --version          print the version and exit\n"
+           "  --help             print this help and exit\n";
+}
+
+std::string NoDisplayMessage() {
+    return "ridezuri-ror: there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not "
+           "set).\n"
+           "\n"
+           "To take a picture of the window instead:\n"
+           "    ridezuri-ror --screenshot window.png [--module N]\n"
+           "\n"
+           "To convert on the command line, use ridezuri:\n"
+           "    ridezuri convert 5 miles kilometres\n"
+           "    ridezuri --help\n";
+}
+
+bool DisplayAvailable(const TStartOptions& Options) {
+    return Options.PlatformGiven || EnvironmentSet("QT_QPA_PLATFORM") || EnvironmentSet("DISPLAY") ||
+           EnvironmentSet("WAYLAND_DISPLAY");
+}
+
+} // namespace revizu

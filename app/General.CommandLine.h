@@ -1,0 +1,31 @@
+// The command line of the desktop program: a screenshot instead of a session, and the messages for help,
+// version, mistakes and a missing display. Qt's own options (-platform, -style...) are left to Qt.
+// Standard library only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace revizu {
+
+struct TStartOptions {
+    std::string Screenshot; // write the main window to this PNG file and exit
+    int Module = 0;         // with Screenshot: the module to show (0: the start-up module)
+    bool Help = false;
+    bool Version = false;
+    bool PlatformGiven = false; // Qt's -platform option
+    std::string Error;          // why the command line cannot be used; empty when it can
+};
+
+// Arguments after the program name.
+TStartOptions ParseStartOptions(const std::vector<std::string>& Arguments);
+
+std::string StartUsage();
+// What the program says when there is no display to show its window on.
+std::string NoDisplayMessage();
+
+// Whether there is a display to show windows on, from the environment: QT_QPA_PLATFORM, DISPLAY,
+// WAYLAND_DISPLAY.
+bool DisplayAvailable(const TStartOptions& Options);
+
+} // namespace revizu

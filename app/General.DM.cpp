@@ -1,0 +1,160 @@
+#include "General.DM.h"
+
+#include "General.Components.h"
+#include "General.Help.h"
+#include "General.Hints.h"
+#include "General.Style.h"
+#include "QOR.Conversion.Components.h"
+#include "QOR.Formatters.Components.h"
+#include "QOR.VCL.Calculators.h"
+#include "QOR.VCL.StoreCtrls.h"
+#include "QOR.VCL.UICtrls.h"
+#include "Revizu.MsgDlg.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <iostream>
+
+namespace revizu {
+
+TGeneralDM* GeneralDM = nullptr;
+
+namespace {
+
+QString FromStd(const std::string& Text) {
+    return QString::fromStdString(Text);
+}
+
+} // namespace
+
+TGeneralDM::TGeneralDM(const TRevizuLocations& Locations)
+    : FLocations(Locations), FFormatter(std::make_unique<qor::TQORFormatter>()),
+      FConverter(std::make_unique<qor::TQORUnitConversion>()), FUICtrl(std::make_unique<qor::TQORUICtrl>()),
+      FCalculator(std::make_unique<qor::TQORCalculator>()), FStore(std::make_unique<qor::TQORStoreCtrl>()) {
+    SetUpSharedComponents(Holders());
+    CreateConfigFolder(FLocations);
+    FStore->SetIniFile(FLocations.StoreFile);
+    FStore->OnWriteError = [this](qor::TObject*, const std::string& Message) { ReportStoreError(Message); };
+    DownloadFolder = FLocations.ConfigFolder;
+    CommentAuthor = FLocations.ConfigName;
+
+    // The application owns the style; the palettes of the window styles go over it.
+    QApplication::setStyle(new TRevizuStyle);
+    FHintCtrl = std::make_unique<THintCtrl>();
+    FHelp = std::make_unique<THelpCtrl>();
+    GeneralDM = this;
+}
+
+TGeneralDM::~TGeneralDM() {
+    if (GeneralDM == this)
+        GeneralDM = nullptr;
+    // The store goes before the components it was loading into; a write failure it meets now reaches
+    // ReportStoreError.
+    FStore.reset();
+}
+
+void TGeneralDM::SetSecretStore(std::unique_ptr<TRevizuSecretStore> Value) {
+    FSecrets = std::move(Value);
+}
+
+void TGeneralDM::SetHttpGet(std::unique_ptr<TRevizuHttpClient> Value) {
+    FHttpGet = std::move(Value);
+}
+
+TPreferenceHolders TGeneralDM::Holders() {
+    return {.Values = &Preferences,
+            .Store = FStore.get(),
+            .Converter = FConverter.get(),
+            .Formatter = FFormatter.get(),
+            .UICtrl = FUICtrl.get(),
+            .Calculator = FCalculator.get(),
+            .Secrets = FSecrets.get()};
+}
+
+void TGeneralDM::LoadPreferences() {
+    revizu::LoadPreferences(Holders());
+    if (FStore->LoadError().empty())
+        return;
+    const QString Text =
+        QStringLiteral(
+            "The preferences file<br>%1<br>cannot be used: %2.<br><br>The program runs with its default "
+            "preferences and leaves that file as it is, so changes made now will not be kept.")
+            .arg(HtmlEscaped(FromStd(FLocations.StoreFile)), HtmlEscaped(FromStd(FStore->LoadError())));
+    // Once the window in front has come up, rather than before anything is on screen.
+    QTimer::singleShot(0, qApp, [Text] {
+        if (GeneralDM != nullptr)
+            GeneralDM->Warn(Text);
+    });
+}
+
+void TGeneralDM::SavePreferences() {
+    revizu::SavePreferences(Holders());
+}
+
+void TGeneralDM::CloseStore() {
+    try {
+        FStore->ForceCloseStorage();
+    } catch (const std::exception& Error) {
+        ReportStoreError(Error.what());
+    }
+}
+
+void TGeneralDM::ReportStoreError(const std::string& Message) {
+    // The store tries again when it is destroyed; the user hears of one fault once.
+    if (Message == FReportedStoreError)
+        return;
+    FReportedStoreError = Message;
+    if (QApplication::instance() == nullptr) {
+        std::cerr << "Your preferences could not be saved: " << Message << '\n';
+        return;
+    }
+    Warn(QStringLiteral("Your preferences could not be saved.<br>%1").arg(HtmlEscaped(FromStd(Message))));
+}
+
+void TGeneralDM::UpdateStyle() {
+    QApplication::setPalette(StylePalette(WindowStyle(Preferences.WindowStyle)));
+    UpdateHints();
+}
+
+void TGeneralDM::UpdateHints() {
+    const QPalette Palette = QApplication::palette();
+    const TToolTipLook& Look = Preferences.ToolTip;
+    FHintCtrl->SetEnabled(Preferences.HintState != 0);
+    FHintCtrl->SetPauses(Preferences.HintPause, Preferences.HintHidePause, Preferences.HintShortPause);
+    FHintCtrl->SetLook(PaletteColor(Look.Color, Palette), PaletteColor(Look.FontColor, Palette),
+                       FromStd(Look.Font), Look.FontSize);
+}
+
+QPalette TGeneralDM::BarPalette() const {
+    return revizu::BarPalette(WindowStyle(Preferences.WindowStyle));
+}
+
+QColor TGeneralDM::ReadOnlyColor() const {
+    return PaletteColor(FUICtrl->ColorSettings()->ReadOnlyColor(), QApplication::palette());
+}
+
+QColor TGeneralDM::FocusColor() const {
+    return PaletteColor(FUICtrl->ColorSettings()->FocusColor(), QApplication::palette());
+}
+
+QColor TGeneralDM::HotColor() const {
+    return PaletteColor(FUICtrl->ColorSettings()->HotColor(), QApplication::palette());
+}
+
+TRevizuLook TGeneralDM::Look() const {
+    return {.FontName = FromStd(Preferences.Font),
+            .FontSize = Preferences.FontSize,
+            .ReadOnlyColor = ReadOnlyColor(),
+            .ShowHints = Preferences.HintState != 0};
+}
+
+void TGeneralDM::Warn(const QString& Text) {
+    if (OnWarning) {
+        OnWarning(Text);
+        return;
+    }
+    ShowWarningMessage(Text, Look());
+}
+
+} // namespace revizu

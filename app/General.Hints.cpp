@@ -1,0 +1,145 @@
+#include "General.Hints.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QStyleFactory>
+#include <QToolTip>
+#include <QWidget>
+
+namespace revizu {
+
+namespace {
+
+// The delay Qt itself keeps between two tips while one is up.
+constexpr int QtShortDelay = 20;
+constexpr int TitlePixels = 13;
+constexpr int IconSide = 16;
+
+} // namespace
+
+TRevizuStyle::TRevizuStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void TRevizuStyle::SetToolTipDelays(int WakeUp, int FallAsleep) {
+    FWakeUp = WakeUp;
+    FFallAsleep = FallAsleep;
+}
+
+int TRevizuStyle::styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
+                            QStyleHintReturn* ReturnData) const {
+    if (Hint == SH_ToolTip_WakeUpDelay)
+        return FWakeUp;
+    if (Hint == SH_ToolTip_FallAsleepDelay)
+        return FFallAsleep;
+    return QProxyStyle::styleHint(Hint, Option, Widget, ReturnData);
+}
+
+THintCtrl::THintCtrl() {
+    FShortTimer.setSingleShot(true);
+    connect(&FShortTimer, &QTimer::timeout, this, &THintCtrl::ShowPending);
+    qApp->installEventFilter(this);
+}
+
+THintCtrl::~THintCtrl() {
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void THintCtrl::SetEnabled(bool Value) {
+    FEnabled = Value;
+    if (!FEnabled)
+        QToolTip::hideText();
+}
+
+void THintCtrl::SetPauses(int Pause, int HidePause, int ShortPause) {
+    FHidePause = HidePause;
+    FShortPause = ShortPause;
+    // While a tip is up, the next comes after the short pause rather than the full one.
+    if (auto* Style = qobject_cast<TRevizuStyle*>(QApplication::style()))
+        Style->SetToolTipDelays(Pause, HidePause);
+}
+
+void THintCtrl::SetLook(const QColor& Background, const QColor& Text, const QString& FontName, int FontSize) {
+    QPalette Palette = QToolTip::palette();
+    if (Background.isValid())
+        Palette.setColor(QPalette::ToolTipBase, Background);
+    if (Text.isValid())
+        Palette.setColor(QPalette::ToolTipText, Text);
+    QToolTip::setPalette(Palette);
+    QFont Font = QToolTip::font();
+    if (!FontName.isEmpty())
+        Font.setFamily(FontName);
+    if (FontSize > 0)
+        Font.setPointSize(FontSize);
+    QToolTip::setFont(Font);
+    FTitleFont = FontName;
+    FTitleColor = Text;
+}
+
+QString THintCtrl::TipHtml(const QString& Hint) const {
+    const QString Colour =
+        FTitleColor.isValid() ? QStringLiteral("color:%1;").arg(FTitleColor.name()) : QString();
+    return QStringLiteral(
+               "<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
+               "<td valign=\"middle\"><img src=\":/pictures/Info24.svg\" width=\"%1\" height=\"%1\"></td>"
+               "<td valign=\"middle\">&nbsp;<span style=\"font-family:'%2'; font-size:%3px; "
+               "font-weight:bold; %4\">%5</span></td></tr></table>%6")
+        .arg(IconSide)
+        .arg(FTitleFont.toHtmlEscaped())
+        .arg(TitlePixels)
+        .arg(Colour, QString::fromUtf8(DefaultTitle), Hint);
+}
+
+bool THintCtrl::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() != QEvent::ToolTip || !Watched->isWidgetType())
+        return false;
+    if (!FEnabled) {
+        QToolTip::hideText();
+        return true;
+    }
+    auto* Widget = static_cast<QWidget*>(Watched);
+    const auto* Help = static_cast<QHelpEvent*>(Event);
+    const QString Hint = HintAt(Widget, Help->pos());
+    // A widget without a tip of its own lets the event pass to its parent, which may have one.
+    if (Hint.isEmpty())
+        return false;
+    const bool Moving = QToolTip::isVisible() && QToolTip::text() != TipHtml(Hint);
+    if (Moving && FShortPause > QtShortDelay) {
+        FPendingWidget = Widget;
+        FPendingPos = Help->globalPos();
+        FShortTimer.start(FShortPause - QtShortDelay);
+        return true;
+    }
+    return ShowTip(Widget, Help->globalPos());
+}
+
+QString THintCtrl::HintAt(const QWidget* Widget, const QPoint& Pos) {
+    // The items of a list carry tips of their own.
+    if (const auto* View = qobject_cast<const QAbstractItemView*>(Widget->parentWidget());
+        View != nullptr && View->viewport() == Widget) {
+        const QString ItemHint = View->indexAt(Pos).data(Qt::ToolTipRole).toString();
+        if (!ItemHint.isEmpty())
+            return ItemHint;
+    }
+    return Widget->toolTip();
+}
+
+bool THintCtrl::ShowTip(QWidget* Widget, const QPoint& GlobalPos) {
+    const QString Hint = HintAt(Widget, Widget->mapFromGlobal(GlobalPos));
+    if (!Hint.isEmpty())
+        QToolTip::showText(GlobalPos, TipHtml(Hint), Widget, QRect(), FHidePause);
+    return true;
+}
+
+void THintCtrl::ShowPending() {
+    QWidget* Widget = FPendingWidget;
+    if (Widget == nullptr || !FEnabled || !Widget->isVisible())
+        return;
+    // Only when the pointer is still over the widget the tip belongs to.
+    const QWidget* Under = QApplication::widgetAt(QCursor::pos());
+    if (Under != nullptr && (Under == Widget || Widget->isAncestorOf(Under)))
+        ShowTip(Widget, FPendingPos);
+}
+
+} // namespace revizu

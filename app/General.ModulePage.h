@@ -1,0 +1,44 @@
+// A module page: one working screen of the main window, known by its module number, created the first
+// time it is shown and kept until the main window closes. A page reads the preference variables from
+// GeneralDM, applies them in UpdatePreferences, and asks the main window for what reaches beyond itself
+// through its signals.
+#pragma once
+
+#include <QWidget>
+
+class QAbstractButton;
+
+namespace revizu {
+
+class TModulePage : public QWidget {
+    Q_OBJECT
+
+public:
+    // HelpTopic: what F1 opens while the page is in front; 0 opens the help at its contents.
+    explicit TModulePage(QWidget* Parent, int HelpTopic = 0);
+
+    // Applies the display preferences (font, colours, hints) to the page. The main window calls it on
+    // every page it has created whenever a preference changes (for the user-interface page, the call
+    // "from the main window").
+    virtual void UpdatePreferences() = 0;
+    // Shows the formatter's current decimal places; run each time the page is shown.
+    virtual void UpdateDecimals() {}
+
+    int HelpTopic() const { return FHelpTopic; }
+    // The button of the page called Name (its object name), for the keys the main window routes to it;
+    // null when the page has none.
+    QAbstractButton* Button(const char* Name) const;
+
+Q_SIGNALS:
+    // A display preference changed here: every page is to apply them again.
+    void PreferencesChanged();
+    // The preference "Language" changed here.
+    void LanguageChanged();
+    // The user closed the page (Escape on the release notes): the main window shows the page before it.
+    void CloseRequested();
+
+private:
+    int FHelpTopic;
+};
+
+} // namespace revizu

@@ -1,0 +1,301 @@
+#include "Main.NavBar.h"
+
+#include "General.Style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace revizu {
+
+namespace {
+
+constexpr int ButtonHeight = 34;
+constexpr int IconSide = 24;
+constexpr int SmallIconSide = 18;
+constexpr int StripWidth = 38;
+constexpr int GripHeight = 7;
+
+// A band in the bar's colour, a little lighter at the top.
+void PaintBand(QWidget* Band) {
+    QPainter Painter(Band);
+    const QColor Colour = Band->palette().color(QPalette::Window);
+    QLinearGradient Gradient(0, 0, 0, Band->height());
+    Gradient.setColorAt(0, Colour.lighter(112));
+    Gradient.setColorAt(1, Colour);
+    Painter.fillRect(Band->rect(), Gradient);
+    Painter.setPen(Band->palette().color(QPalette::Dark));
+    Painter.drawLine(0, Band->height() - 1, Band->width(), Band->height() - 1);
+}
+
+class TBand : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override { PaintBand(this); }
+};
+
+// The caption of the collapsed bar, written upwards.
+class TVerticalLabel : public QWidget {
+public:
+    explicit TVerticalLabel(QWidget* Parent) : QWidget(Parent) {}
+    void SetText(const QString& Text) {
+        FText = Text;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter Painter(this);
+        Painter.setFont(font());
+        Painter.setPen(palette().color(QPalette::WindowText));
+        Painter.translate(0, height());
+        Painter.rotate(-90);
+        Painter.drawText(QRect(0, 0, height() - 8, width()), Qt::AlignRight | Qt::AlignVCenter, FText);
+    }
+
+private:
+    QString FText;
+};
+
+// A panel button: the bar's colour, the highlight's tint when its panel is active, lighter under the mouse.
+class TNavButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter Painter(this);
+        const QPalette& Colours = palette();
+        QColor Back = isChecked() ? ActivePanelColor(Colours) : Colours.color(QPalette::Window);
+        if (underMouse())
+            Back = Back.lighter(110);
+        QLinearGradient Gradient(0, 0, 0, height());
+        Gradient.setColorAt(0, Back.lighter(108));
+        Gradient.setColorAt(1, Back);
+        Painter.fillRect(rect(), Gradient);
+        Painter.setPen(Colours.color(QPalette::Dark));
+        Painter.drawLine(0, 0, width(), 0);
+        const QColor Text =
+            isChecked() ? Colours.color(QPalette::HighlightedText) : Colours.color(QPalette::WindowText);
+        const int Side = iconSize().height();
+        const int IconLeft = toolButtonStyle() == Qt::ToolButtonIconOnly ? (width() - Side) / 2 : 6;
+        icon().paint(&Painter, QRect(IconLeft, (height() - Side) / 2, Side, Side));
+        if (toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return;
+        Painter.setPen(Text);
+        Painter.setFont(font());
+        Painter.drawText(rect().adjusted(IconLeft + Side + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         text());
+    }
+};
+
+} // namespace
+
+// The splitter above the panel buttons: dragging it up shows more of them at full size, down fewer.
+class TNavGrip : public TBand {
+public:
+    TNavGrip(QWidget* Parent, std::function<int()> Position, std::function<void(int)> SetPosition)
+        : TBand(Parent), FPosition(std::move(Position)), FSetPosition(std::move(SetPosition)) {
+        setObjectName(QStringLiteral("NavGrip"));
+        setFixedHeight(GripHeight);
+        setCursor(Qt::SizeVerCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* Event) override {
+        FStartY = Event->position().toPoint().y();
+        FStartPosition = FPosition();
+    }
+    void mouseMoveEvent(QMouseEvent* Event) override {
+        if (!(Event->buttons() & Qt::LeftButton))
+            return;
+        const int Steps = (FStartY - Event->position().toPoint().y()) / ButtonHeight;
+        FSetPosition(FStartPosition + Steps);
+    }
+    void paintEvent(QPaintEvent* Event) override {
+        TBand::paintEvent(Event);
+        QPainter Painter(this);
+        Painter.setPen(palette().color(QPalette::WindowText));
+        for (int X = width() / 2 - 8; X <= width() / 2 + 8; X += 4)
+            Painter.drawPoint(X, height() / 2);
+    }
+
+private:
+    std::function<int()> FPosition;
+    std::function<void(int)> FSetPosition;
+    int FStartY = 0;
+    int FStartPosition = 0;
+};
+
+TNavBar::TNavBar(QWidget* Parent) : QWidget(Parent) {
+    setObjectName(QStringLiteral("MainNB"));
+
+    FExpanded = new QWidget(this);
+    FHeader = new TBand(FExpanded);
+    FCaptionLbl = new QLabel(FHeader);
+    FCaptionLbl->setObjectName(QStringLiteral("NavCaptionLbl"));
+    auto* CollapseBtn = new QToolButton(FHeader);
+    CollapseBtn->setObjectName(QStringLiteral("CollapseBtn"));
+    CollapseBtn->setArrowType(Qt::LeftArrow);
+    CollapseBtn->setAutoRaise(true);
+    connect(CollapseBtn, &QToolButton::clicked, this, [this] { SetCollapsed(true); });
+    auto* HeaderLayout = new QHBoxLayout(FHeader);
+    HeaderLayout->setContentsMargins(8, 4, 2, 4);
+    HeaderLayout->addWidget(FCaptionLbl, 1);
+    HeaderLayout->addWidget(CollapseBtn);
+
+    FStack = new QStackedWidget(FExpanded);
+    FGrip = new TNavGrip(
+        FExpanded, [this] { return FSplitter; }, [this](int Value) { SetSplitterPosition(Value); });
+    FSmallRow = new TBand(FExpanded);
+    FSmallLayout = new QHBoxLayout(FSmallRow);
+    FSmallLayout->setContentsMargins(4, 2, 4, 2);
+    FSmallLayout->setSpacing(2);
+    FSmallLayout->addStretch(1);
+
+    FButtonsLayout = new QVBoxLayout;
+    FButtonsLayout->setSpacing(0);
+    auto* Layout = new QVBoxLayout(FExpanded);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    Layout->addWidget(FHeader);
+    Layout->addWidget(FStack, 1);
+    Layout->addWidget(FGrip);
+    Layout->addLayout(FButtonsLayout);
+    Layout->addWidget(FSmallRow);
+
+    FStrip = new TBand(this);
+    auto* ExpandBtn = new QToolButton(FStrip);
+    ExpandBtn->setObjectName(QStringLiteral("ExpandBtn"));
+    ExpandBtn->setArrowType(Qt::RightArrow);
+    ExpandBtn->setAutoRaise(true);
+    connect(ExpandBtn, &QToolButton::clicked, this, [this] { SetCollapsed(false); });
+    auto* StripCaption = new TVerticalLabel(FStrip);
+    StripCaption->SetText(QString::fromUtf8(CollapsedCaption));
+    FStripLayout = new QVBoxLayout(FStrip);
+    FStripLayout->setContentsMargins(2, 4, 2, 4);
+    FStripLayout->addWidget(ExpandBtn, 0, Qt::AlignHCenter);
+    FStripLayout->addWidget(StripCaption, 1);
+
+    auto* Outer = new QHBoxLayout(this);
+    Outer->setContentsMargins(0, 0, 0, 0);
+    Outer->addWidget(FExpanded);
+    Outer->addWidget(FStrip);
+    setAutoFillBackground(true);
+    UpdateCollapsed();
+}
+
+QToolButton* TNavBar::NewPanelButton(QWidget* Parent, const QIcon& Icon, int Index) {
+    auto* Button = new TNavButton(Parent);
+    Button->setIcon(Icon);
+    Button->setCheckable(true);
+    Button->setAutoRaise(true);
+    Button->setFocusPolicy(Qt::NoFocus);
+    connect(Button, &QToolButton::clicked, this, [this, Index] {
+        if (FCollapsed)
+            SetCollapsed(false);
+        SetActivePanel(Index);
+    });
+    return Button;
+}
+
+QWidget* TNavBar::AddPanel(const QString& Name, const QString& Caption, const QString& Hint,
+                           const QIcon& Icon, QWidget* Content) {
+    const int Index = PanelCount();
+    auto* Panel = new QWidget(FStack);
+    Panel->setObjectName(Name);
+    Panel->setToolTip(Hint);
+    auto* PanelLayout = new QVBoxLayout(Panel);
+    PanelLayout->setContentsMargins(0, 0, 0, 0);
+    Content->setParent(Panel);
+    PanelLayout->addWidget(Content);
+    FStack->addWidget(Panel);
+
+    QToolButton* Button = NewPanelButton(FExpanded, Icon, Index);
+    Button->setObjectName(Name + QStringLiteral("Btn"));
+    Button->setText(Caption);
+    Button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Button->setIconSize(QSize(IconSide, IconSide));
+    Button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Button->setFixedHeight(ButtonHeight);
+    FButtonsLayout->addWidget(Button);
+
+    QToolButton* Small = NewPanelButton(FExpanded, Icon, Index);
+    Small->setIconSize(QSize(SmallIconSide, SmallIconSide));
+    Small->setToolTip(Caption);
+    FSmallLayout->addWidget(Small);
+
+    QToolButton* Strip = NewPanelButton(FStrip, Icon, Index);
+    Strip->setIconSize(QSize(IconSide, IconSide));
+    Strip->setToolTip(Caption);
+    FStripLayout->addWidget(Strip, 0, Qt::AlignHCenter);
+
+    FPanels.push_back({Panel, Caption, Button, Small, Strip});
+    UpdateButtons();
+    return Panel;
+}
+
+void TNavBar::SetActivePanel(int Index) {
+    if (Index < 0 || Index >= PanelCount() || Index == FActive)
+        return;
+    const bool HadActive = FActive >= 0;
+    FActive = Index;
+    FStack->setCurrentIndex(Index);
+    FCaptionLbl->setText(FPanels[static_cast<size_t>(Index)].Caption);
+    UpdateButtons();
+    if (HadActive)
+        Q_EMIT PanelActivated(Index);
+}
+
+void TNavBar::SetCollapsed(bool Value) {
+    if (Value == FCollapsed)
+        return;
+    FCollapsed = Value;
+    UpdateCollapsed();
+    Q_EMIT CollapsedChanged(FCollapsed);
+}
+
+void TNavBar::SetSplitterPosition(int Value) {
+    const int Position = std::clamp(Value, 0, PanelCount() > 0 ? PanelCount() : 4);
+    if (Position == FSplitter && PanelCount() > 0)
+        return;
+    FSplitter = Position;
+    UpdateButtons();
+}
+
+void TNavBar::SetFonts(const QFont& Font, const QFont& CaptionFont) {
+    setFont(Font);
+    FCaptionLbl->setFont(CaptionFont);
+    for (const TPanel& Panel : FPanels)
+        Panel.Button->setFont(CaptionFont);
+}
+
+void TNavBar::UpdateButtons() {
+    FSmallRow->setVisible(FSplitter < PanelCount());
+    for (int I = 0; I < PanelCount(); ++I) {
+        const TPanel& Panel = FPanels[static_cast<size_t>(I)];
+        const bool Full = I < FSplitter;
+        Panel.Button->setVisible(Full);
+        Panel.SmallButton->setVisible(!Full);
+        for (QToolButton* Button : {Panel.Button, Panel.SmallButton, Panel.StripButton})
+            Button->setChecked(I == FActive);
+    }
+}
+
+void TNavBar::UpdateCollapsed() {
+    FExpanded->setVisible(!FCollapsed);
+    FStrip->setVisible(FCollapsed);
+    setFixedWidth(FCollapsed ? StripWidth : ExpandedWidth);
+}
+
+} // namespace revizu

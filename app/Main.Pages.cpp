@@ -1,0 +1,39 @@
+#include "Main.Pages.h"
+
+#include "Module.Conversions.Placeholder.h"
+#include "Module.ReleaseNotes.h"
+#include "Module.Splash.h"
+
+#include <array>
+
+namespace revizu {
+
+namespace {
+
+// The modules, in module-number order.
+const TModuleInfo Modules[] = {
+    {modInfo, mgInfo, 0, nullptr, CreatePage<TSplashForm>},
+    {modPrefUI, mgSetup, 0, "StyleRG", nullptr, "User Interface"},
+    {modPrefHints, mgSetup, 1, "ShowHintCB", nullptr, "Tool Tips (Hints)"},
+    {modPrefPrinting, mgSetup, 2, "PrinterFCB", nullptr, "Printing"},
+    {modPrefUpdates, mgSetup, 3, "UpdateCheckCB", nullptr, "Updates"},
+    {modWhatsNew, mgInfo, 1, nullptr, CreatePage<TReleaseNotesPage>},
+    {modAWG, mgTools, 0, "CopyBtn", nullptr, "American Wire Gauges"},
+    {modPrefixes, mgTools, 2, "CopyBtn", nullptr, "Metric Prefixes"},
+    {modPaperSizes, mgTools, 1, "CopyBtn", nullptr, "Paper Sizes"},
+    {modCircleCalc, mgTools, 3, "Radius", nullptr, "Circle Calculator"},
+    {modSphereCalc, mgTools, 4, "Radius", nullptr, "Sphere Calculator"},
+    {modConversions, mgMeasurements, -1, "FromValue", CreatePage<TConversionsPlaceholder>},
+};
+
+} // namespace
+
+const TModuleInfo* FindModule(int Module) {
+    for (const TModuleInfo& Info : Modules) {
+        if (Info.Module == Module)
+            return &Info;
+    }
+    return nullptr;
+}
+
+} // namespace revizu

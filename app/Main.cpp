@@ -1,0 +1,421 @@
+#include "Main.h"
+
+#include "General.ConversionsPage.h"
+#include "General.DM.h"
+#include "General.Help.h"
+#include "General.HelpTopics.h"
+#include "General.Hints.h"
+#include "General.ModulePage.h"
+#include "Main.NavBar.h"
+#include "Main.Navigation.h"
+#include "Main.Pages.h"
+#include "Main.PolyList.h"
+#include "Module.ReleaseNotes.h"
+#include "Module.Unavailable.h"
+#include "QOR.Conversion.Components.h"
+#include "Revizu.Pictures.h"
+#include "Revizu.Product.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QToolTip>
+
+namespace revizu {
+
+namespace {
+
+const char* const MeasurementsHint = "Measurements<br>ShortCut: [Alt-M]";
+const char* const ChooseHint = "Click to Choose Measurement";
+
+bool ShowsDecimals(int Module) {
+    return Module == modCircleCalc || Module == modSphereCalc || Module == modConversions;
+}
+
+// The folder the installation keeps its data in (the release notes), set by the build.
+#ifndef REVIZU_DATA_DIR
+#define REVIZU_DATA_DIR ""
+#endif
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* Parent) : QMainWindow(Parent) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowIcon(RevizuPicture(QStringLiteral("AppIcon")));
+    SetHelpTopic(this, htMainWindow);
+    setMinimumSize(MinimumSize);
+    resize(DesignSize);
+
+    auto* Central = new QWidget(this);
+    BuildNavBar();
+    MainNB->setParent(Central);
+    FormPanel = new QStackedWidget(Central);
+    FormPanel->setObjectName(QStringLiteral("FormPanel"));
+    auto* Layout = new QHBoxLayout(Central);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    Layout->addWidget(MainNB);
+    Layout->addWidget(FormPanel, 1);
+    setCentralWidget(Central);
+
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    qApp->removeEventFilter(this);
+    FormDestroy();
+}
+
+void TMainForm::BuildNavBar() {
+    MainNB = new TNavBar(this);
+    MeasurementsLB = new QListWidget;
+    MeasurementsLB->setObjectName(QStringLiteral("MeasurementsLB"));
+    MeasurementsLB->setFrameShape(QFrame::NoFrame);
+    MeasurementsLB->viewport()->setMouseTracking(true);
+    MeasurementsLB->installEventFilter(this);
+    MeasurementsLB->viewport()->installEventFilter(this);
+    connect(MeasurementsLB, &QListWidget::currentRowChanged, this, [this] {
+        if (!FUpdatingList)
+            MeasurementsLBClick();
+    });
+    ToolsPL = new TPolyList(QStringLiteral("ToolsPL"));
+    SetupPL = new TPolyList(QStringLiteral("SetupPL"));
+    InfoPL = new TPolyList(QStringLiteral("InfoPL"));
+    for (const TNavItemInfo& Item : NavItems())
+        ListOf(Item.Group)
+            ->AddItem(QString::fromLatin1(Item.Name), QString::fromUtf8(Item.Caption),
+                      QString::fromUtf8(Item.Hint), RevizuPicture(QString::fromLatin1(Item.Picture)));
+    for (const TNavPanelInfo& Panel : NavPanels()) {
+        QWidget* Content = Panel.Group == mgMeasurements ? MeasurementsLB : ListOf(Panel.Group);
+        MainNB->AddPanel(QString::fromLatin1(Panel.Name), QString::fromUtf8(Panel.Caption),
+                         QString::fromUtf8(Panel.Hint), RevizuPicture(QString::fromLatin1(Panel.Picture)),
+                         Content);
+        if (auto* List = qobject_cast<TPolyList*>(Content))
+            connect(List, &TPolyList::ItemClick, this,
+                    [this, Group = Panel.Group](int Row) { ItemClick(Group, Row); });
+    }
+    connect(MainNB, &TNavBar::PanelActivated, this, &TMainForm::MainNBPanelActivate);
+}
+
+void TMainForm::FormCreate() {
+    FFirstRun = true;
+    QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!Documents.isEmpty() && !Documents.endsWith(QLatin1Char('/')))
+        Documents += QLatin1Char('/');
+    GeneralDM->SaveDialog.InitialFolder =
+        Documents.isEmpty() ? QString::fromStdString(GeneralDM->Locations().ProgramFolder) : Documents;
+}
+
+void TMainForm::FormActivate() {
+    if (!FFirstRun)
+        return;
+    TRevizuPreferences& Prefs = GeneralDM->Preferences;
+    GeneralDM->LoadPreferences();
+    FLoaded = true;
+    // The style comes first here: the colours of the preferences may be colours of its palette.
+    GeneralDM->UpdateStyle();
+    UpdateLanguage();
+    MainNB->SetCollapsed(Prefs.ModulesCollapsed);
+    RestorePlacement();
+    UpdatePreferences();
+    MainNB->SetActivePanel(mgMeasurements);
+    MainNB->SetSplitterPosition(Prefs.NavBarSplitter);
+    DisplayForm(modConversions);
+    UpdateMeasurements();
+    Prefs.MeasurementsIndex = UsableIndex(Prefs.MeasurementsIndex, MeasurementsLB->count());
+    FUpdatingList = true;
+    MeasurementsLB->setCurrentRow(Prefs.MeasurementsIndex);
+    FUpdatingList = false;
+    if (IConversionsPage* Conversions = ConversionsPage()) {
+        Conversions->LoadUnits(SelectedMeasurement());
+        Conversions->UpdateHideLog();
+        Prefs.FromListIndex = UsableIndex(Prefs.FromListIndex, Conversions->FromRowCount());
+        Conversions->SetFromRow(Prefs.FromListIndex);
+        Prefs.ToListIndex = UsableIndex(Prefs.ToListIndex, Conversions->ToRowCount());
+        Conversions->SetToRow(Prefs.ToListIndex);
+        Conversions->UpdateFromValue();
+        Conversions->DoConvert();
+        Page(modConversions)->UpdatePreferences();
+    }
+    FFirstRun = false;
+}
+
+void TMainForm::RestorePlacement() {
+    const TRevizuPreferences& Prefs = GeneralDM->Preferences;
+    if (Prefs.WindowState == 2) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (Prefs.WindowHeight > 0 && Prefs.WindowWidth > 0) {
+        // A minimised window (1) comes back as a normal one with its bounds.
+        setGeometry(Prefs.WindowLeft, Prefs.WindowTop, Prefs.WindowWidth, Prefs.WindowHeight);
+    }
+}
+
+void TMainForm::StorePlacement() {
+    TRevizuPreferences& Prefs = GeneralDM->Preferences;
+    // The bounds of the normal window, so that a maximised one comes back to them when restored.
+    const QRect Bounds = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+    Prefs.WindowLeft = Bounds.left();
+    Prefs.WindowTop = Bounds.top();
+    Prefs.WindowHeight = Bounds.height();
+    Prefs.WindowWidth = Bounds.width();
+    Prefs.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+}
+
+void TMainForm::FormDestroy() {
+    TRevizuPreferences& Prefs = GeneralDM->Preferences;
+    StorePlacement();
+    Prefs.ModulesCollapsed = MainNB->Collapsed();
+    Prefs.MeasurementsIndex = MeasurementsLB->currentRow();
+    Prefs.NavBarSplitter = MainNB->SplitterPosition();
+    for (TModulePage*& Page : FFormList) {
+        delete Page;
+        Page = nullptr;
+    }
+    // Saving what was never loaded would replace the stored preferences by the defaults.
+    if (FLoaded)
+        GeneralDM->SavePreferences();
+}
+
+TModulePage* TMainForm::Page(int I) const {
+    return I >= 0 && I <= MaxModule ? FFormList[static_cast<size_t>(I)] : nullptr;
+}
+
+IConversionsPage* TMainForm::ConversionsPage() const {
+    return dynamic_cast<IConversionsPage*>(Page(modConversions));
+}
+
+TModulePage* TMainForm::CreateModulePage(int I) {
+    const TModuleInfo* Info = FindModule(I);
+    TModulePage* Page = Info->Create != nullptr
+                            ? Info->Create(FormPanel)
+                            : new TUnavailablePage(FormPanel, QString::fromUtf8(Info->Caption));
+    connect(Page, &TModulePage::PreferencesChanged, this, &TMainForm::UpdatePreferences);
+    connect(Page, &TModulePage::LanguageChanged, this, &TMainForm::UpdateLanguage);
+    connect(Page, &TModulePage::CloseRequested, this,
+            [this] { ShowModule(FPreviousModule != modNone ? FPreviousModule : int(modConversions)); });
+    FormPanel->addWidget(Page);
+    return Page;
+}
+
+void TMainForm::DisplayForm(int I) {
+    const TModuleInfo* Info = FindModule(I);
+    if (Info == nullptr)
+        return;
+    TModulePage*& Page = FFormList[static_cast<size_t>(I)];
+    if (Page == nullptr)
+        Page = CreateModulePage(I);
+    if (FModules.Current() != I)
+        FPreviousModule = FModules.Current();
+    FModules.Shown(I);
+    FormPanel->setCurrentWidget(Page);
+    if (ShowsDecimals(I))
+        Page->UpdateDecimals();
+    if (Info->Focus != nullptr) {
+        if (auto* Control = Page->findChild<QWidget*>(QString::fromLatin1(Info->Focus)))
+            Control->setFocus();
+    }
+    if (TPolyList* List = ListOf(Info->Group); List != nullptr && Info->Item >= 0)
+        List->SelectRow(Info->Item);
+}
+
+void TMainForm::ShowModule(int I) {
+    if (I == modWhatsNew)
+        ShowReleaseNotes();
+    else
+        DisplayForm(I);
+    // The panel, when it was not active, shows the module its group last showed: I.
+    MainNB->SetActivePanel(GroupOfModule(I));
+}
+
+TPolyList* TMainForm::ListOf(TModuleGroup Group) const {
+    switch (Group) {
+    case mgTools:
+        return ToolsPL;
+    case mgSetup:
+        return SetupPL;
+    case mgInfo:
+        return InfoPL;
+    case mgMeasurements:
+        break;
+    }
+    return nullptr;
+}
+
+void TMainForm::ItemClick(TModuleGroup Group, int Row) {
+    for (const TNavItemInfo& Item : NavItems()) {
+        if (Item.Group != Group || ListOf(Group)->RowOf(QString::fromLatin1(Item.Name)) != Row)
+            continue;
+        if (Item.Module == modWhatsNew)
+            ShowReleaseNotes();
+        else if (Item.Module != modNone)
+            DisplayForm(Item.Module);
+        else
+            OpenHelp(Item.HelpTopic);
+    }
+}
+
+void TMainForm::ShowReleaseNotes() {
+    DisplayForm(modWhatsNew);
+    const std::string Notes =
+        FindBesideProgram(GeneralDM->Locations(), REVIZU_DATA_DIR, TReleaseNotesPage::NotesFileName);
+    if (auto* NotesPage = dynamic_cast<TReleaseNotesPage*>(Page(modWhatsNew)); NotesPage && !Notes.empty())
+        NotesPage->AssignFile(QString::fromStdString(Notes));
+}
+
+void TMainForm::OpenHelp(int Topic) {
+    GeneralDM->Help().ShowTopic(Topic);
+}
+
+void TMainForm::MainNBPanelActivate(int Index) {
+    DisplayForm(FModules.PanelModule(static_cast<TModuleGroup>(Index)));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The measurement list
+
+int TMainForm::SelectedMeasurement() const {
+    const QListWidgetItem* Item = MeasurementsLB->currentItem();
+    return Item != nullptr ? Item->data(Qt::UserRole).toInt() : 0;
+}
+
+void TMainForm::MeasurementsLBClick() {
+    if (IConversionsPage* Conversions = ConversionsPage(); Conversions && MeasurementsLB->currentRow() >= 0)
+        Conversions->LoadUnits(SelectedMeasurement());
+}
+
+void TMainForm::UpdateMeasurements() {
+    const int Index = MeasurementsLB->currentRow();
+    FUpdatingList = true;
+    MeasurementsLB->setUpdatesEnabled(false);
+    MeasurementsLB->clear();
+    for (const qor::TQORListEntry& Entry : SortedMeasurementList(GeneralDM->Converter())) {
+        auto* Item = new QListWidgetItem(QString::fromStdString(Entry.Text), MeasurementsLB);
+        Item->setData(Qt::UserRole, Entry.Object);
+    }
+    MeasurementsLB->setCurrentRow(Index);
+    MeasurementsLB->setUpdatesEnabled(true);
+    FUpdatingList = false;
+}
+
+void TMainForm::MeasurementsLBMouseMove(const QPoint& Pos) {
+    // The item under the pointer; inside the list below the last item, the last one.
+    int Index = MeasurementsLB->count();
+    if (MeasurementsLB->viewport()->rect().contains(Pos) && MeasurementsLB->count() > 0) {
+        const QModelIndex Under = MeasurementsLB->indexAt(Pos);
+        Index = Under.isValid() ? Under.row() : MeasurementsLB->count() - 1;
+    }
+    if (Index != FOldIndex)
+        QToolTip::hideText();
+    FOldIndex = Index;
+    QWidget* Panel = MainNB->Panel(mgMeasurements);
+    if (Index < MeasurementsLB->count())
+        Panel->setToolTip(QStringLiteral("Click to choose: <b>%1</b>")
+                              .arg(MeasurementsLB->item(Index)->text().toHtmlEscaped()));
+    else
+        Panel->setToolTip(QString::fromUtf8(ChooseHint));
+}
+
+void TMainForm::MeasurementsLBMouseLeave() {
+    MainNB->Panel(mgMeasurements)->setToolTip(QString::fromUtf8(MeasurementsHint));
+}
+
+void TMainForm::ColourMeasurementsLB(bool Focused) {
+    QPalette Palette = MeasurementsLB->palette();
+    Palette.setColor(QPalette::Base, Focused ? GeneralDM->FocusColor() : GeneralDM->ReadOnlyColor());
+    MeasurementsLB->setPalette(Palette);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Caption, language and preferences
+
+void TMainForm::UpdateCaption() {
+    QString Caption = ProductTitleWithVersion() + QStringLiteral(" - ") +
+                      (GeneralDM->Preferences.Language == 1 ? QStringLiteral("English (US)")
+                                                            : QStringLiteral("English (International)"));
+    if (GeneralDM->Locations().Portable)
+        Caption += QStringLiteral(" [Portable]");
+    setWindowTitle(Caption);
+}
+
+void TMainForm::UpdateLanguage() {
+    GeneralDM->Converter().SetLanguage(GeneralDM->Preferences.Language == 1 ? qor::elEnglishUS
+                                                                            : qor::elEnglishInt);
+    UpdateCaption();
+    UpdateMeasurements();
+    IConversionsPage* Conversions = ConversionsPage();
+    if (FFirstRun || Conversions == nullptr)
+        return;
+    const int From = Conversions->FromRow();
+    const int To = Conversions->ToRow();
+    Conversions->LoadUnits(SelectedMeasurement());
+    Conversions->SetFromRow(From);
+    Conversions->SetToRow(To);
+    Conversions->UpdateFromValue();
+    Conversions->DoConvert();
+}
+
+void TMainForm::UpdateNavBar() {
+    MainNB->setPalette(GeneralDM->BarPalette());
+    MainNB->SetFonts(GeneralDM->Font(), GeneralDM->Font(2));
+}
+
+void TMainForm::UpdatePolyList(TPolyList* PL) {
+    PL->setFont(GeneralDM->Font(1));
+}
+
+void TMainForm::UpdatePreferences() {
+    GeneralDM->HintCtrl().SetEnabled(GeneralDM->Preferences.HintState != 0);
+    setFont(GeneralDM->Font());
+    MeasurementsLB->setFont(GeneralDM->Font());
+    UpdateNavBar();
+    for (TPolyList* List : {ToolsPL, SetupPL, InfoPL})
+        UpdatePolyList(List);
+    ColourMeasurementsLB(MeasurementsLB->hasFocus());
+    for (TModulePage* Page : FFormList) {
+        if (Page != nullptr)
+            Page->UpdatePreferences();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Events
+
+bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
+    switch (Event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        // The window sees every key of its own controls first.
+        auto* Widget = qobject_cast<QWidget*>(Watched);
+        if (Widget == nullptr || Widget->window() != this)
+            break;
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        // Claiming the key before Qt's own shortcuts (mnemonics) take it; it then arrives as a key press.
+        if (Event->type() == QEvent::ShortcutOverride ? !IsShortcut(Key) : !FormKeyDown(Key))
+            break;
+        Event->accept();
+        return true;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (Watched == MeasurementsLB)
+            ColourMeasurementsLB(Event->type() == QEvent::FocusIn);
+        break;
+    case QEvent::MouseMove:
+        if (Watched == MeasurementsLB->viewport())
+            MeasurementsLBMouseMove(static_cast<QMouseEvent*>(Event)->position().toPoint());
+        break;
+    case QEvent::Leave:
+        if (Watched == MeasurementsLB->viewport())
+            MeasurementsLBMouseLeave();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+} // namespace revizu

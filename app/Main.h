@@ -1,0 +1,119 @@
+// The main window: the navigation bar (measurements, tools, setup, information) beside the module panel
+// that shows one module page at a time. It owns the pages it has created, the measurement list, the
+// caption, the keyboard shortcuts of every page and the saving of its own placement.
+#pragma once
+
+#include "General.DS.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAbstractButton;
+class QKeyEvent;
+class QListWidget;
+class QStackedWidget;
+
+namespace revizu {
+
+class IConversionsPage;
+struct TWindowKey;
+class TModulePage;
+class TNavBar;
+class TPolyList;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The designed client area.
+    static constexpr QSize DesignSize{1076, 574};
+    static constexpr QSize MinimumSize{800, 500};
+
+    explicit TMainForm(QWidget* Parent = nullptr);
+    // Stores the placement and the measurement into the preferences, frees the pages in module-number
+    // order and saves the preferences (not when the start-up never loaded them).
+    ~TMainForm() override;
+
+    // The rest of the start-up, once the window exists: the preferences, the language, the placement, the
+    // conversions page with the stored measurement and rows. Runs once; later calls do nothing.
+    void FormActivate();
+    bool FirstRun() const { return FFirstRun; }
+
+    // Shows module I, creating its page the first time.
+    void DisplayForm(int I);
+    // Shows module I with its panel active on the navigation bar.
+    void ShowModule(int I);
+    int CurrentModule() const { return FModules.Current(); }
+    // The page of module I, or null before it was first shown.
+    TModulePage* Page(int I) const;
+    IConversionsPage* ConversionsPage() const;
+
+    void UpdateCaption();
+    void UpdateLanguage();
+    void UpdateMeasurements();
+    void UpdateNavBar();
+    void UpdatePolyList(TPolyList* PL);
+    void UpdatePreferences();
+
+    // Routes a key of this window before the focused control sees it; true when it was a shortcut (it is
+    // then consumed).
+    bool FormKeyDown(const QKeyEvent* Event);
+    // Whether Event is a shortcut of this window in its current state.
+    bool IsShortcut(const QKeyEvent* Event) const;
+
+    TNavBar* MainNB = nullptr;
+    QListWidget* MeasurementsLB = nullptr;
+    TPolyList* ToolsPL = nullptr;
+    TPolyList* SetupPL = nullptr;
+    TPolyList* InfoPL = nullptr;
+    QStackedWidget* FormPanel = nullptr;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void BuildNavBar();
+    void RestorePlacement();
+    void StorePlacement();
+    TModulePage* CreateModulePage(int I);
+    TPolyList* ListOf(TModuleGroup Group) const;
+    void ItemClick(TModuleGroup Group, int Row);
+    void MainNBPanelActivate(int Index);
+    void MeasurementsLBClick();
+    void MeasurementsLBMouseMove(const QPoint& Pos);
+    void MeasurementsLBMouseLeave();
+    void ColourMeasurementsLB(bool Focused);
+    int SelectedMeasurement() const;
+    void ShowReleaseNotes();
+    void OpenHelp(int Topic);
+    // The window key or the current page's key for Key with exactly Modifiers; null when there is none.
+    static const TWindowKey* FindWindowKey(int Key, Qt::KeyboardModifiers Modifiers);
+    QAbstractButton* FindModuleKeyButton(int Key, Qt::KeyboardModifiers Modifiers, bool* Drop) const;
+
+    // The keys of the whole window.
+    void KeyInfo();
+    void KeyWhatsNew();
+    void KeyInfoPanel();
+    void KeyMeasurements();
+    void KeyTools();
+    void KeySetup();
+    void KeyUnitsHelp();
+    void KeyHelpSystem();
+    void KeySigFigHelp();
+    void ActivatePanel(TModuleGroup Group);
+    void FocusList(QWidget* List);
+    void HelpItem(int Row, int Topic);
+
+    bool FFirstRun = true;
+    bool FLoaded = false; // the preferences were loaded, so there is something to save
+    bool FUpdatingList = false;
+    int FOldIndex = -1;
+    int FPreviousModule = modNone;
+    TModuleState FModules;
+    std::array<TModulePage*, MaxModule + 1> FFormList{};
+};
+
+} // namespace revizu

@@ -1,0 +1,106 @@
+#include "Module.Splash.h"
+
+#include "General.DM.h"
+#include "Revizu.HeaderBand.h"
+#include "Revizu.MsgDlg.h"
+#include "Revizu.Pictures.h"
+#include "Revizu.Product.h"
+#include "Revizu.SunkenLabel.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace revizu {
+
+namespace {
+
+constexpr int HeaderExtraPoints = 8;
+constexpr int LabelExtraPoints = 1;
+constexpr int PictureSide = 48;
+constexpr int ButtonGap = 10;
+
+QLabel* NewLabel(QWidget* Parent, const char* Name, const QString& Text) {
+    auto* Label = new QLabel(Text, Parent);
+    Label->setObjectName(QString::fromLatin1(Name));
+    // Folders come from outside the program: shown as they are, never as markup.
+    Label->setTextFormat(Qt::PlainText);
+    Label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return Label;
+}
+
+} // namespace
+
+TSplashForm::TSplashForm(QWidget* Parent) : TModulePage(Parent) {
+    const TRevizuLocations& Locations = GeneralDM->Locations();
+
+    HeaderPanel = new QFrame(this);
+    HeaderPanel->setObjectName(QStringLiteral("HeaderPanel"));
+    HeaderPanel->setFrameShape(QFrame::StyledPanel);
+    QFrame* Header = HeaderPanel;
+    auto* Picture = new QLabel(Header);
+    Picture->setPixmap(RevizuPixmap(QStringLiteral("AppIcon"), PictureSide));
+    HeaderLbl = new TSunkenLabel(
+        QString::fromUtf8(ProductTitle) + QStringLiteral(" - Unit Conversion Software"), Header);
+    HeaderLbl->setObjectName(QStringLiteral("HeaderLbl"));
+    auto* HeaderLayout = new QHBoxLayout(Header);
+    HeaderLayout->setContentsMargins(10, 6, 10, 6);
+    HeaderLayout->setSpacing(12);
+    HeaderLayout->addWidget(Picture);
+    HeaderLayout->addWidget(HeaderLbl, 1);
+
+    AppDataLbl = NewLabel(this, "AppDataLbl", ProductTitleWithVersion());
+    ReleaseLbl =
+        NewLabel(this, "ReleaseLbl", QStringLiteral("Release Date: ") + QString::fromUtf8(ReleaseDate));
+    RightsLbl = NewLabel(this, "RightsLbl", QString::fromUtf8(RightsNotice));
+    RightsLbl->setWordWrap(true);
+    ExeLbl =
+        NewLabel(this, "ExeLbl",
+                 QStringLiteral("Executable Folder: ") + QString::fromStdString(Locations.ProgramFolder));
+    DataLbl = NewLabel(this, "DataLbl",
+                       QStringLiteral("Application Data Folder: ") +
+                           QString::fromStdString(Locations.ConfigFolder));
+    GotoBtn = new QPushButton(QStringLiteral("Open Above Folder"), this);
+    GotoBtn->setObjectName(QStringLiteral("GotoBtn"));
+    GotoBtn->setIcon(RevizuPicture(QStringLiteral("Resources24")));
+    connect(GotoBtn, &QPushButton::clicked, this, &TSplashForm::GotoBtnClick);
+
+    auto* Body = new QVBoxLayout;
+    Body->setContentsMargins(16, 16, 16, 16);
+    Body->setSpacing(8);
+    for (QLabel* Label : {AppDataLbl, ReleaseLbl, RightsLbl, ExeLbl, DataLbl})
+        Body->addWidget(Label);
+    Body->addSpacing(ButtonGap);
+    Body->addWidget(GotoBtn, 0, Qt::AlignLeft);
+    Body->addStretch(1);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->addWidget(Header);
+    Layout->addLayout(Body, 1);
+    UpdatePreferences();
+}
+
+void TSplashForm::UpdatePreferences() {
+    const TRevizuLook Look = GeneralDM->Look();
+    // The band's tint follows the window style.
+    PaintHeaderBand(HeaderPanel);
+    setFont(Look.Font());
+    QFont HeaderFont = Look.Font(HeaderExtraPoints);
+    HeaderFont.setBold(true);
+    HeaderLbl->setFont(HeaderFont);
+    for (QLabel* Label : {AppDataLbl, ReleaseLbl, RightsLbl, ExeLbl, DataLbl})
+        Label->setFont(Look.Font(LabelExtraPoints));
+    GotoBtn->setToolTip(Look.Hint(QStringLiteral("Open the Application Data Directory in Explorer.")));
+}
+
+void TSplashForm::GotoBtnClick() {
+    const QString Folder = QString::fromStdString(GeneralDM->Locations().ConfigFolder);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(Folder)))
+        GeneralDM->Warn(QStringLiteral("The folder<br>%1<br>could not be opened.").arg(HtmlEscaped(Folder)));
+}
+
+} // namespace revizu

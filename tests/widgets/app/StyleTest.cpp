@@ -1,0 +1,149 @@
+// The window styles: eleven palettes, each different and legible, the colour preferences through the
+// palette's roles, and pictures of the main window in every style on one sheet.
+#include "General.Style.h"
+#include "Main.NavBar.h"
+#include "QOR.Colors.h"
+#include "QtTestSupport.h"
+#include "ShellFixture.h"
+
+#include <QPainter>
+#include <QSet>
+#include <QStackedWidget>
+#include <QToolTip>
+
+using namespace revizu;
+using namespace revizu::test;
+
+namespace {
+
+// The contrast that body text needs.
+constexpr double Legible = 4.5;
+
+} // namespace
+
+class StyleTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theStylesAreTheElevenOfThePreferencePage();
+    void everyStyleLooksDifferent();
+    void everyStyleIsLegible_data();
+    void everyStyleIsLegible();
+    void storedColoursTakeTheirPaletteRoles_data();
+    void storedColoursTakeTheirPaletteRoles();
+    void theStylePreferenceRecoloursTheApplication();
+    void rendersEveryStyle();
+};
+
+void StyleTest::theStylesAreTheElevenOfThePreferencePage() {
+    QCOMPARE(WindowStyleCaptions(),
+             QStringList({"Factory (Default)", "Blue", "Light Blue", "Medium Blue", "Silver", "Olive", "Luna",
+                          "Obsidian", "Black", "White", "Plain"}));
+    QCOMPARE(WindowStyle(11).Caption, WindowStyle(0).Caption);
+    QCOMPARE(WindowStyle(-1).Caption, WindowStyle(0).Caption);
+}
+
+void StyleTest::everyStyleLooksDifferent() {
+    QSet<QString> Looks;
+    for (int S = 0; S < WindowStyleCount(); ++S) {
+        const TWindowStyle& Style = WindowStyle(S);
+        Looks << QStringLiteral("%1 %2 %3").arg(Style.Window).arg(Style.Highlight).arg(Style.Bar);
+    }
+    QCOMPARE(int(Looks.size()), WindowStyleCount());
+}
+
+void StyleTest::everyStyleIsLegible_data() {
+    QTest::addColumn<int>("Number");
+    for (int S = 0; S < WindowStyleCount(); ++S)
+        QTest::newRow(WindowStyle(S).Caption) << S;
+}
+
+void StyleTest::everyStyleIsLegible() {
+    QFETCH(int, Number);
+    const QPalette Palette = StylePalette(WindowStyle(Number));
+    const QPalette Bar = BarPalette(WindowStyle(Number));
+    const struct {
+        const char* What;
+        QColor Text;
+        QColor Back;
+    } Pairs[] = {
+        {"labels", Palette.color(QPalette::WindowText), Palette.color(QPalette::Window)},
+        {"fields", Palette.color(QPalette::Text), Palette.color(QPalette::Base)},
+        {"buttons", Palette.color(QPalette::ButtonText), Palette.color(QPalette::Button)},
+        {"selection", Palette.color(QPalette::HighlightedText), Palette.color(QPalette::Highlight)},
+        {"tool tips", Palette.color(QPalette::ToolTipText), Palette.color(QPalette::ToolTipBase)},
+        {"navigation bar", Bar.color(QPalette::WindowText), Bar.color(QPalette::Window)},
+        {"navigation buttons", Bar.color(QPalette::ButtonText), Bar.color(QPalette::Button)},
+        {"active navigation button", ReadableOn(ActivePanelColor(Bar)), ActivePanelColor(Bar)},
+    };
+    for (const auto& Pair : Pairs) {
+        const double Ratio = ContrastRatio(Pair.Text, Pair.Back);
+        QVERIFY2(Ratio >= Legible,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(Pair.What)).arg(Ratio)));
+    }
+}
+
+void StyleTest::storedColoursTakeTheirPaletteRoles_data() {
+    QTest::addColumn<int>("Stored");
+    QTest::addColumn<int>("Role");
+    QTest::newRow("window is the field background") << qor::clWindow.Value() << int(QPalette::Base);
+    QTest::newRow("button face") << qor::clBtnFace.Value() << int(QPalette::Button);
+    QTest::newRow("info background") << qor::clInfoBk.Value() << int(QPalette::ToolTipBase);
+    QTest::newRow("info text") << qor::clInfoText.Value() << int(QPalette::ToolTipText);
+    QTest::newRow("highlight") << qor::clHighlight.Value() << int(QPalette::Highlight);
+    QTest::newRow("caption text") << qor::clCaptionText.Value() << int(QPalette::HighlightedText);
+}
+
+void StyleTest::storedColoursTakeTheirPaletteRoles() {
+    QFETCH(int, Stored);
+    QFETCH(int, Role);
+    const QPalette Palette = StylePalette(WindowStyle(8));
+    QCOMPARE(PaletteColor(qor::TColor(Stored), Palette), Palette.color(QPalette::ColorRole(Role)));
+    QCOMPARE(PaletteColor(qor::TColor(0xF0FFFF), Palette), QColor(0xff, 0xff, 0xf0)); // stored blue-green-red
+    QVERIFY(!PaletteColor(qor::clNone, Palette).isValid());
+    QVERIFY(!PaletteColor(qor::clDefault, Palette).isValid());
+}
+
+void StyleTest::theStylePreferenceRecoloursTheApplication() {
+    TShellFixture F;
+    TMainForm& Main = F.Start();
+    F.DM->Preferences.WindowStyle = 8;
+    F.DM->UpdateStyle();
+    Main.UpdatePreferences();
+    QApplication::processEvents();
+    QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(WindowStyle(8).Window));
+    QCOMPARE(Main.FormPanel->palette().color(QPalette::Window), QColor(WindowStyle(8).Window));
+    QCOMPARE(Main.MainNB->palette().color(QPalette::Window), QColor(WindowStyle(8).Bar));
+    // The tool tips follow: their colours are system colours of the palette.
+    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase),
+             QApplication::palette().color(QPalette::ToolTipBase));
+}
+
+void StyleTest::rendersEveryStyle() {
+    TShellFixture F;
+    TMainForm& Main = F.Start();
+    const int Columns = 3;
+    const QSize Cell = TMainForm::DesignSize / 2;
+    QImage Sheet(Cell.width() * Columns,
+                 (Cell.height() + 18) * ((WindowStyleCount() + Columns - 1) / Columns), QImage::Format_RGB32);
+    Sheet.fill(Qt::white);
+    QPainter Painter(&Sheet);
+    for (int S = 0; S < WindowStyleCount(); ++S) {
+        F.DM->Preferences.WindowStyle = S;
+        F.DM->UpdateStyle();
+        Main.UpdatePreferences();
+        Main.ShowModule(S % 2 == 0 ? modConversions : modInfo);
+        // Qt hands a new palette to the windows through its event queue.
+        QApplication::processEvents();
+        const QImage Shot = Main.grab().toImage();
+        QVERIFY(SaveRender(Shot, QStringLiteral("Style%1").arg(S)));
+        const QPoint At((S % Columns) * Cell.width(), (S / Columns) * (Cell.height() + 18));
+        Painter.drawText(At + QPoint(4, 13), QString::fromUtf8(WindowStyle(S).Caption));
+        Painter.drawImage(QRect(At + QPoint(0, 18), Cell), Shot);
+    }
+    Painter.end();
+    QVERIFY(SaveRender(Sheet, QStringLiteral("Styles")));
+}
+
+REVIZU_TEST_CLASS(StyleTest);
+#include "StyleTest.moc"
