@@ -50,7 +50,6 @@ std::unique_ptr<TRevizuApplication> CreateApplication(int& Argc, char** Argv) {
     auto App = std::make_unique<TRevizuApplication>(Argc, Argv);
     qInstallMessageHandler(Previous);
     App->setApplicationName(QStringLiteral("RidezuriRor"));
-    App->setApplicationDisplayName(QString::fromUtf8(ProductTitle));
     App->setApplicationVersion(QString::fromUtf8(ProductVersion));
     App->setWindowIcon(RevizuPicture(QStringLiteral("AppIcon")));
     return App;
@@ -125,8 +124,10 @@ int TAppStartup::Run(int Argc, char** Argv, const std::function<int(TMainForm&)>
             Result = WriteScreenshot(*Main, ScreenshotFile);
         else if (AfterShown)
             Result = AfterShown(*Main);
-        else
+        else {
+            App->QuitOnTerminationSignals();
             Result = App->exec();
+        }
     }
     DM->CloseStore();
     App->OnError = nullptr;

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QSocketNotifier;
+
 namespace revizu {
 
 class TRevizuApplication : public QApplication {
@@ -16,6 +18,10 @@ public:
 
     bool notify(QObject* Receiver, QEvent* Event) override;
 
+    // Ends the message loop, as closing the main window does, when the process is asked to stop (SIGTERM,
+    // SIGINT, SIGHUP): the shutdown then saves the preferences as usual.
+    void QuitOnTerminationSignals();
+
     // Shows the message of an escaped error (plain text); the error stream when none is set or while the
     // last one is still being shown.
     std::function<void(const QString& Message)> OnError;
@@ -24,6 +30,7 @@ private:
     void Report(const QString& Message);
 
     bool FReporting = false;
+    QSocketNotifier* FSignalNotifier = nullptr;
 };
 
 } // namespace revizu

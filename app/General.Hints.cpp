@@ -84,7 +84,8 @@ QString THintCtrl::TipHtml(const QString& Hint) const {
                "<table cellspacing=\"0\" cellpadding=\"0\"><tr>"
                "<td valign=\"middle\"><img src=\":/pictures/Info24.svg\" width=\"%1\" height=\"%1\"></td>"
                "<td valign=\"middle\">&nbsp;<span style=\"font-family:'%2'; font-size:%3px; "
-               "font-weight:bold; %4\">%5</span></td></tr></table>%6")
+               "font-weight:bold; %4\">%5</span></td></tr></table>"
+               "<div style=\"white-space:nowrap\">%6</div>")
         .arg(IconSide)
         .arg(FTitleFont.toHtmlEscaped())
         .arg(TitlePixels)

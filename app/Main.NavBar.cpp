@@ -85,8 +85,7 @@ protected:
         Painter.fillRect(rect(), Gradient);
         Painter.setPen(Colours.color(QPalette::Dark));
         Painter.drawLine(0, 0, width(), 0);
-        const QColor Text =
-            isChecked() ? Colours.color(QPalette::HighlightedText) : Colours.color(QPalette::WindowText);
+        const QColor Text = isChecked() ? ReadableOn(Back) : Colours.color(QPalette::WindowText);
         const int Side = iconSize().height();
         const int IconLeft = toolButtonStyle() == Qt::ToolButtonIconOnly ? (width() - Side) / 2 : 6;
         icon().paint(&Painter, QRect(IconLeft, (height() - Side) / 2, Side, Side));

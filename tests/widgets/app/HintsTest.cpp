@@ -49,7 +49,7 @@ void HintsTest::aTipShowsTheTitleLineAndTheHint() {
     RestOn(Button, QPoint(5, 5));
     QTRY_VERIFY(QToolTip::isVisible());
     QVERIFY(QToolTip::text().contains(QLatin1String(THintCtrl::DefaultTitle)));
-    QVERIFY(QToolTip::text().endsWith(QStringLiteral("Extra Tools<br>ShortCut: [Alt-O]")));
+    QVERIFY(QToolTip::text().contains(QStringLiteral(">Extra Tools<br>ShortCut: [Alt-O]<")));
 }
 
 void HintsTest::hintStateOffShowsNoTip() {
@@ -87,7 +87,7 @@ void HintsTest::theMeasurementListNamesTheItemUnderThePointer() {
     QCOMPARE(Panel->toolTip(), QStringLiteral("Click to choose: <b>Angle</b>"));
     // The list box has no hint of its own: its panel's shows.
     RestOn(List->viewport(), List->visualItemRect(List->item(1)).center());
-    QTRY_VERIFY(QToolTip::text().endsWith(QStringLiteral("Click to choose: <b>Angle</b>")));
+    QTRY_VERIFY(QToolTip::text().contains(QStringLiteral(">Click to choose: <b>Angle</b><")));
     QEvent Leave(QEvent::Leave);
     QApplication::sendEvent(List->viewport(), &Leave);
     QCOMPARE(Panel->toolTip(), QStringLiteral("Measurements<br>ShortCut: [Alt-M]"));

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QToolTip>
 
 using namespace revizu;
@@ -18,6 +19,19 @@ namespace {
 
 // The contrast that body text needs.
 constexpr double Legible = 4.5;
+
+// Whether the caption of a button as drawn stands out from its background: the colour at its right end
+// against the colour of the caption that differs most from it.
+bool ButtonTextIsLegible(QWidget* Button) {
+    const QImage Picture = Button->grab().toImage();
+    const QColor Back = Picture.pixelColor(Picture.width() - 3, Picture.height() / 2);
+    double Best = 1;
+    for (int Y = Picture.height() / 4; Y < Picture.height() * 3 / 4; ++Y) {
+        for (int X = Picture.height(); X < Picture.width() / 2; ++X)
+            Best = std::max(Best, ContrastRatio(Picture.pixelColor(X, Y), Back));
+    }
+    return Best >= Legible;
+}
 
 } // namespace
 
@@ -136,6 +150,8 @@ void StyleTest::rendersEveryStyle() {
         // Qt hands a new palette to the windows through its event queue.
         QApplication::processEvents();
         const QImage Shot = Main.grab().toImage();
+        QVERIFY2(ButtonTextIsLegible(Main.MainNB->PanelButton(Main.MainNB->ActivePanel())),
+                 WindowStyle(S).Caption);
         QVERIFY(SaveRender(Shot, QStringLiteral("Style%1").arg(S)));
         const QPoint At((S % Columns) * Cell.width(), (S / Columns) * (Cell.height() + 18));
         Painter.drawText(At + QPoint(4, 13), QString::fromUtf8(WindowStyle(S).Caption));
