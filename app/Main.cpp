@@ -75,6 +75,8 @@ void TMainForm::BuildNavBar() {
     MeasurementsLB = new QListWidget;
     MeasurementsLB->setObjectName(QStringLiteral("MeasurementsLB"));
     MeasurementsLB->setFrameShape(QFrame::NoFrame);
+    // One line each: the list lays out without measuring every item.
+    MeasurementsLB->setUniformItemSizes(true);
     MeasurementsLB->viewport()->setMouseTracking(true);
     MeasurementsLB->installEventFilter(this);
     MeasurementsLB->viewport()->installEventFilter(this);

@@ -17,6 +17,7 @@ QListWidget* NewGrid(QWidget* Parent, const char* Name) {
     auto* Grid = new QListWidget(Parent);
     Grid->setObjectName(QString::fromLatin1(Name));
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->setUniformItemSizes(true);
     return Grid;
 }
 
