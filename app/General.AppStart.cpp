@@ -5,6 +5,7 @@
 #include "General.DM.h"
 #include "Main.Pages.h"
 #include "Main.h"
+#include "QOR.VCL.StoreCtrls.h"
 #include "Revizu.MsgDlg.h"
 #include "Revizu.Pictures.h"
 #include "Revizu.Product.h"
@@ -37,10 +38,16 @@ constexpr int ExitUsage = 2;
 
 // Qt ends the process when it cannot reach the display it was given (an unset or dead X server): say so
 // plainly and leave with an error instead of aborting.
+std::string ProgramName;
+
+std::string NoDisplayText() {
+    return NoDisplayMessage(ProgramName, CompanionCommand(qor::StoreFolder("%APPDIR%")));
+}
+
 void NoDisplayHandler(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
     std::cerr << Message.toStdString() << '\n';
     if (Type == QtFatalMsg) {
-        std::cerr << '\n' << NoDisplayMessage();
+        std::cerr << '\n' << NoDisplayText();
         std::_Exit(ExitFailure);
     }
 }
@@ -75,6 +82,7 @@ int WriteScreenshot(TMainForm& Main, const QString& File) {
 } // namespace
 
 int TAppStartup::Run(int Argc, char** Argv, const std::function<int(TMainForm&)>& AfterShown) {
+    ProgramName = Argc > 0 ? Argv[0] : "ridezuri-ror";
     const TStartOptions Options = ParseStartOptions(std::vector<std::string>(Argv + 1, Argv + Argc));
     if (!Options.Error.empty()) {
         std::cerr << "ridezuri-ror: " << Options.Error << "\n\n" << StartUsage();
@@ -92,7 +100,7 @@ int TAppStartup::Run(int Argc, char** Argv, const std::function<int(TMainForm&)>
     const bool Screenshot = !Options.Screenshot.empty();
     if (!DisplayAvailable(Options)) {
         if (!Screenshot) {
-            std::cerr << NoDisplayMessage();
+            std::cerr << NoDisplayText();
             return ExitFailure;
         }
         // A picture needs no screen.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 namespace revizu {
@@ -82,16 +83,31 @@ std::string StartUsage() {
            "  --help             print this help and exit\n";
 }
 
-std::string NoDisplayMessage() {
+std::string NoDisplayMessage(const std::string& Program, const std::string& Companion) {
     return "ridezuri-ror: there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not "
            "set).\n"
            "\n"
            "To take a picture of the window instead:\n"
-           "    ridezuri-ror --screenshot window.png [--module N]\n"
+           "    " +
+           Program +
+           " --screenshot window.png [--module N]\n"
            "\n"
            "To convert on the command line, use ridezuri:\n"
-           "    ridezuri convert 5 miles kilometres\n"
-           "    ridezuri --help\n";
+           "    " +
+           Companion +
+           " convert 5 miles kilometres\n"
+           "    " +
+           Companion + " --help\n";
+}
+
+std::string CompanionCommand(const std::string& ProgramFolder) {
+    for (const char* Place : {"ridezuri", "../cli/ridezuri"}) {
+        std::error_code Error;
+        const std::filesystem::path Path = std::filesystem::path(ProgramFolder) / Place;
+        if (!ProgramFolder.empty() && std::filesystem::is_regular_file(Path, Error))
+            return std::filesystem::weakly_canonical(Path, Error).string();
+    }
+    return "ridezuri";
 }
 
 bool DisplayAvailable(const TStartOptions& Options) {

@@ -21,8 +21,12 @@ struct TStartOptions {
 TStartOptions ParseStartOptions(const std::vector<std::string>& Arguments);
 
 std::string StartUsage();
-// What the program says when there is no display to show its window on.
-std::string NoDisplayMessage();
+// What the program says when there is no display to show its window on; Program is how it was started,
+// Companion how to start the command-line program.
+std::string NoDisplayMessage(const std::string& Program, const std::string& Companion);
+// How to start the command-line program: its path beside this one (an installation) or in the build's
+// cli folder, else its name.
+std::string CompanionCommand(const std::string& ProgramFolder);
 
 // Whether there is a display to show windows on, from the environment: QT_QPA_PLATFORM, DISPLAY,
 // WAYLAND_DISPLAY.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the programs and runs the command-line companion with the given
-# arguments (its help when none are given).
+# Installs what is missing, builds the programs and starts the desktop program ridezuri-ror with the given
+# arguments (--screenshot FILE [--module N] writes a picture of its window instead, also without a
+# display). The command-line companion is built beside it: build/release/cli/ridezuri.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -8,13 +9,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 # The build is quiet when it works and shows its whole output when it does not.
 log="$(mktemp)"
 if ! { cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQOR_TESTS=OFF &&
-    cmake --build "$root/build/release" -j "$(nproc)" --target ridezuri; } >"$log" 2>&1; then
+    cmake --build "$root/build/release" -j "$(nproc)" --target ridezuri ridezuri-ror; } >"$log" 2>&1; then
     cat "$log" >&2
     rm -f "$log"
     exit 1
 fi
 rm -f "$log"
-if (($# == 0)); then
-    set -- --help
-fi
-exec "$root/build/release/cli/ridezuri" "$@"
+exec "$root/build/release/app/ridezuri-ror" "$@"

@@ -277,11 +277,22 @@ INSTANTIATE_TEST_SUITE_P(Shell, CommandLine, ::testing::ValuesIn(ArgumentsCases)
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(CommandLineHelp, TheNoDisplayMessageShowsTheScreenshotAndTheCommandLineProgram) {
-    const std::string Message = NoDisplayMessage();
+    const std::string Message = NoDisplayMessage("/opt/rr/ridezuri-ror", "/opt/rr/ridezuri");
     EXPECT_NE(Message.find("no display"), std::string::npos);
-    EXPECT_NE(Message.find("ridezuri-ror --screenshot"), std::string::npos);
-    EXPECT_NE(Message.find("ridezuri convert"), std::string::npos);
+    EXPECT_NE(Message.find("/opt/rr/ridezuri-ror --screenshot"), std::string::npos);
+    EXPECT_NE(Message.find("/opt/rr/ridezuri convert"), std::string::npos);
     EXPECT_NE(StartUsage().find("--module N"), std::string::npos);
+}
+
+TEST(CommandLineHelp, TheCommandLineProgramIsFoundBesideTheProgramOrInTheBuild) {
+    qor::test::TTempFolder Folder;
+    std::filesystem::create_directories(Folder / "build/app");
+    std::filesystem::create_directories(Folder / "build/cli");
+    EXPECT_EQ(CompanionCommand(Folder / "build/app"), "ridezuri");
+    qor::test::WriteFile(Folder / "build/cli/ridezuri", "");
+    EXPECT_EQ(CompanionCommand(Folder / "build/app"), Folder / "build/cli/ridezuri");
+    qor::test::WriteFile(Folder / "build/app/ridezuri", "");
+    EXPECT_EQ(CompanionCommand(Folder / "build/app"), Folder / "build/app/ridezuri");
 }
 
 } // namespace

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void eachPanelComesBackToTheModuleItShowedLast();
     void clickingAMeasurementLoadsItsUnits();
     void aLanguageChangeKeepsTheSelectedRows();
+    void thePortableProgramKeepsItsStoreInItsOwnFolder();
     void aStoreThatCannotBeReadIsReportedAndLeftAsItWas();
     void aStoreThatCannotBeWrittenIsReported();
     void theScreenshotIsAPictureOfTheWindow();
@@ -228,6 +229,15 @@ void MainFormTest::aLanguageChangeKeepsTheSelectedRows() {
     QCOMPARE(Main.ConversionsPage()->ToRow(), 9);
     F->Stop();
     QVERIFY(F->StoreText().contains("\nDistance (Length)="));
+}
+
+void MainFormTest::thePortableProgramKeepsItsStoreInItsOwnFolder() {
+    F = std::make_unique<TShellFixture>(true);
+    TMainForm& Main = F->Start();
+    QCOMPARE(Main.windowTitle(), QStringLiteral("Ridezuri Ror v9.4.1 - English (International) [Portable]"));
+    F->Stop();
+    QCOMPARE(F->StorePath(), F->Folder.filePath(QStringLiteral("prog/revizu.config")));
+    QVERIFY(F->StoreText().startsWith("[Defaults]\n"));
 }
 
 void MainFormTest::aStoreThatCannotBeReadIsReportedAndLeftAsItWas() {

@@ -19,10 +19,10 @@ namespace revizu::test {
 
 class TShellFixture {
 public:
-    TShellFixture()
+    explicit TShellFixture(bool Portable = false)
         : Locations(RevizuLocations(Folder.filePath(QStringLiteral("prog")).toStdString(),
                                     Folder.filePath(QStringLiteral("config")).toStdString(), "tester",
-                                    false)) {
+                                    Portable)) {
         QDir().mkpath(Folder.filePath(QStringLiteral("prog")));
         QDir().mkpath(Folder.filePath(QStringLiteral("config")));
         DM = std::make_unique<TGeneralDM>(Locations);
