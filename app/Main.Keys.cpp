@@ -6,6 +6,7 @@
 #include "General.Help.h"
 #include "General.HelpTopics.h"
 #include "General.ModulePage.h"
+#include "Main.MeasurementList.h"
 #include "Main.NavBar.h"
 #include "Main.PolyList.h"
 

@@ -231,13 +231,14 @@ QWidget* TNavBar::AddPanel(const QString& Name, const QString& Caption, const QS
 
     QToolButton* Small = NewPanelButton(FExpanded, Icon, Index);
     Small->setIconSize(QSize(SmallIconSide, SmallIconSide));
-    Small->setToolTip(Caption);
     FSmallLayout->addWidget(Small);
 
     QToolButton* Strip = NewPanelButton(FStrip, Icon, Index);
     Strip->setIconSize(QSize(IconSide, IconSide));
-    Strip->setToolTip(Caption);
     FStripLayout->addWidget(Strip, 0, Qt::AlignHCenter);
+    // Every button of a panel carries the panel's hint.
+    for (QToolButton* Each : {Button, Small, Strip})
+        Each->setToolTip(Hint);
 
     FPanels.push_back({Panel, Caption, Button, Small, Strip});
     UpdateButtons();

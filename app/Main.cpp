@@ -6,6 +6,7 @@
 #include "General.HelpTopics.h"
 #include "General.Hints.h"
 #include "General.ModulePage.h"
+#include "Main.MeasurementList.h"
 #include "Main.NavBar.h"
 #include "Main.Navigation.h"
 #include "Main.Pages.h"
@@ -18,18 +19,13 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QListWidget>
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QStackedWidget>
 #include <QStandardPaths>
-#include <QToolTip>
 
 namespace revizu {
 
 namespace {
-
-const char* const MeasurementsHint = "Measurements<br>ShortCut: [Alt-M]";
-const char* const ChooseHint = "Click to Choose Measurement";
 
 bool ShowsDecimals(int Module) {
     return Module == modCircleCalc || Module == modSphereCalc || Module == modConversions;
@@ -72,18 +68,8 @@ TMainForm::~TMainForm() {
 
 void TMainForm::BuildNavBar() {
     MainNB = new TNavBar(this);
-    MeasurementsLB = new QListWidget;
-    MeasurementsLB->setObjectName(QStringLiteral("MeasurementsLB"));
-    MeasurementsLB->setFrameShape(QFrame::NoFrame);
-    // One line each: the list lays out without measuring every item.
-    MeasurementsLB->setUniformItemSizes(true);
-    MeasurementsLB->viewport()->setMouseTracking(true);
-    MeasurementsLB->installEventFilter(this);
-    MeasurementsLB->viewport()->installEventFilter(this);
-    connect(MeasurementsLB, &QListWidget::currentRowChanged, this, [this] {
-        if (!FUpdatingList)
-            MeasurementsLBClick();
-    });
+    MeasurementsLB = new TMeasurementList;
+    connect(MeasurementsLB, &TMeasurementList::MeasurementChosen, this, &TMainForm::MeasurementsLBClick);
     ToolsPL = new TPolyList(QStringLiteral("ToolsPL"));
     SetupPL = new TPolyList(QStringLiteral("SetupPL"));
     InfoPL = new TPolyList(QStringLiteral("InfoPL"));
@@ -92,7 +78,8 @@ void TMainForm::BuildNavBar() {
             ->AddItem(QString::fromLatin1(Item.Name), QString::fromUtf8(Item.Caption),
                       QString::fromUtf8(Item.Hint), RevizuPicture(QString::fromLatin1(Item.Picture)));
     for (const TNavPanelInfo& Panel : NavPanels()) {
-        QWidget* Content = Panel.Group == mgMeasurements ? MeasurementsLB : ListOf(Panel.Group);
+        QWidget* Content =
+            Panel.Group == mgMeasurements ? static_cast<QWidget*>(MeasurementsLB) : ListOf(Panel.Group);
         MainNB->AddPanel(QString::fromLatin1(Panel.Name), QString::fromUtf8(Panel.Caption),
                          QString::fromUtf8(Panel.Hint), RevizuPicture(QString::fromLatin1(Panel.Picture)),
                          Content);
@@ -100,6 +87,7 @@ void TMainForm::BuildNavBar() {
             connect(List, &TPolyList::ItemClick, this,
                     [this, Group = Panel.Group](int Row) { ItemClick(Group, Row); });
     }
+    MeasurementsLB->SetHintPanel(MainNB->Panel(mgMeasurements));
     connect(MainNB, &TNavBar::PanelActivated, this, &TMainForm::MainNBPanelActivate);
 }
 
@@ -129,11 +117,9 @@ void TMainForm::FormActivate() {
     DisplayForm(modConversions);
     UpdateMeasurements();
     Prefs.MeasurementsIndex = UsableIndex(Prefs.MeasurementsIndex, MeasurementsLB->count());
-    FUpdatingList = true;
-    MeasurementsLB->setCurrentRow(Prefs.MeasurementsIndex);
-    FUpdatingList = false;
+    MeasurementsLB->SelectRow(Prefs.MeasurementsIndex);
     if (IConversionsPage* Conversions = ConversionsPage()) {
-        Conversions->LoadUnits(SelectedMeasurement());
+        Conversions->LoadUnits(MeasurementsLB->SelectedMeasurement());
         Conversions->UpdateHideLog();
         Prefs.FromListIndex = UsableIndex(Prefs.FromListIndex, Conversions->FromRowCount());
         Conversions->SetFromRow(Prefs.FromListIndex);
@@ -279,56 +265,13 @@ void TMainForm::MainNBPanelActivate(int Index) {
 // ---------------------------------------------------------------------------------------------------------
 // The measurement list
 
-int TMainForm::SelectedMeasurement() const {
-    const QListWidgetItem* Item = MeasurementsLB->currentItem();
-    return Item != nullptr ? Item->data(Qt::UserRole).toInt() : 0;
-}
-
-void TMainForm::MeasurementsLBClick() {
-    if (IConversionsPage* Conversions = ConversionsPage(); Conversions && MeasurementsLB->currentRow() >= 0)
-        Conversions->LoadUnits(SelectedMeasurement());
+void TMainForm::MeasurementsLBClick(int Measurement) {
+    if (IConversionsPage* Conversions = ConversionsPage())
+        Conversions->LoadUnits(Measurement);
 }
 
 void TMainForm::UpdateMeasurements() {
-    const int Index = MeasurementsLB->currentRow();
-    FUpdatingList = true;
-    MeasurementsLB->setUpdatesEnabled(false);
-    MeasurementsLB->clear();
-    for (const qor::TQORListEntry& Entry : SortedMeasurementList(GeneralDM->Converter())) {
-        auto* Item = new QListWidgetItem(QString::fromStdString(Entry.Text), MeasurementsLB);
-        Item->setData(Qt::UserRole, Entry.Object);
-    }
-    MeasurementsLB->setCurrentRow(Index);
-    MeasurementsLB->setUpdatesEnabled(true);
-    FUpdatingList = false;
-}
-
-void TMainForm::MeasurementsLBMouseMove(const QPoint& Pos) {
-    // The item under the pointer; inside the list below the last item, the last one.
-    int Index = MeasurementsLB->count();
-    if (MeasurementsLB->viewport()->rect().contains(Pos) && MeasurementsLB->count() > 0) {
-        const QModelIndex Under = MeasurementsLB->indexAt(Pos);
-        Index = Under.isValid() ? Under.row() : MeasurementsLB->count() - 1;
-    }
-    if (Index != FOldIndex)
-        QToolTip::hideText();
-    FOldIndex = Index;
-    QWidget* Panel = MainNB->Panel(mgMeasurements);
-    if (Index < MeasurementsLB->count())
-        Panel->setToolTip(QStringLiteral("Click to choose: <b>%1</b>")
-                              .arg(MeasurementsLB->item(Index)->text().toHtmlEscaped()));
-    else
-        Panel->setToolTip(QString::fromUtf8(ChooseHint));
-}
-
-void TMainForm::MeasurementsLBMouseLeave() {
-    MainNB->Panel(mgMeasurements)->setToolTip(QString::fromUtf8(MeasurementsHint));
-}
-
-void TMainForm::ColourMeasurementsLB(bool Focused) {
-    QPalette Palette = MeasurementsLB->palette();
-    Palette.setColor(QPalette::Base, Focused ? GeneralDM->FocusColor() : GeneralDM->ReadOnlyColor());
-    MeasurementsLB->setPalette(Palette);
+    MeasurementsLB->Fill(SortedMeasurementList(GeneralDM->Converter()));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -353,7 +296,7 @@ void TMainForm::UpdateLanguage() {
         return;
     const int From = Conversions->FromRow();
     const int To = Conversions->ToRow();
-    Conversions->LoadUnits(SelectedMeasurement());
+    Conversions->LoadUnits(MeasurementsLB->SelectedMeasurement());
     Conversions->SetFromRow(From);
     Conversions->SetToRow(To);
     Conversions->UpdateFromValue();
@@ -376,7 +319,7 @@ void TMainForm::UpdatePreferences() {
     UpdateNavBar();
     for (TPolyList* List : {ToolsPL, SetupPL, InfoPL})
         UpdatePolyList(List);
-    ColourMeasurementsLB(MeasurementsLB->hasFocus());
+    MeasurementsLB->UpdateColours();
     for (TModulePage* Page : FFormList) {
         if (Page != nullptr)
             Page->UpdatePreferences();
@@ -387,37 +330,19 @@ void TMainForm::UpdatePreferences() {
 // Events
 
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
-    switch (Event->type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress: {
-        // The window sees every key of its own controls first.
-        auto* Widget = qobject_cast<QWidget*>(Watched);
-        if (Widget == nullptr || Widget->window() != this)
-            break;
-        const auto* Key = static_cast<QKeyEvent*>(Event);
-        // Claiming the key before Qt's own shortcuts (mnemonics) take it; it then arrives as a key press.
-        if (Event->type() == QEvent::ShortcutOverride ? !IsShortcut(Key) : !FormKeyDown(Key))
-            break;
-        Event->accept();
-        return true;
-    }
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        if (Watched == MeasurementsLB)
-            ColourMeasurementsLB(Event->type() == QEvent::FocusIn);
-        break;
-    case QEvent::MouseMove:
-        if (Watched == MeasurementsLB->viewport())
-            MeasurementsLBMouseMove(static_cast<QMouseEvent*>(Event)->position().toPoint());
-        break;
-    case QEvent::Leave:
-        if (Watched == MeasurementsLB->viewport())
-            MeasurementsLBMouseLeave();
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(Watched, Event);
+    const bool Override = Event->type() == QEvent::ShortcutOverride;
+    if (!Override && Event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(Watched, Event);
+    // The window sees every key of its own controls first.
+    const auto* Widget = qobject_cast<QWidget*>(Watched);
+    if (Widget == nullptr || Widget->window() != this)
+        return false;
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    // Claimed before Qt's own shortcuts (mnemonics) take the key, which then arrives as a key press.
+    if (Override ? !IsShortcut(Key) : !FormKeyDown(Key))
+        return false;
+    Event->accept();
+    return true;
 }
 
 } // namespace revizu

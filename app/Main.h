@@ -11,7 +11,6 @@
 
 class QAbstractButton;
 class QKeyEvent;
-class QListWidget;
 class QStackedWidget;
 
 namespace revizu {
@@ -20,6 +19,7 @@ class IConversionsPage;
 struct TWindowKey;
 class TModulePage;
 class TNavBar;
+class TMeasurementList;
 class TPolyList;
 
 class TMainForm : public QMainWindow {
@@ -63,7 +63,7 @@ public:
     bool IsShortcut(const QKeyEvent* Event) const;
 
     TNavBar* MainNB = nullptr;
-    QListWidget* MeasurementsLB = nullptr;
+    TMeasurementList* MeasurementsLB = nullptr;
     TPolyList* ToolsPL = nullptr;
     TPolyList* SetupPL = nullptr;
     TPolyList* InfoPL = nullptr;
@@ -82,11 +82,7 @@ private:
     TPolyList* ListOf(TModuleGroup Group) const;
     void ItemClick(TModuleGroup Group, int Row);
     void MainNBPanelActivate(int Index);
-    void MeasurementsLBClick();
-    void MeasurementsLBMouseMove(const QPoint& Pos);
-    void MeasurementsLBMouseLeave();
-    void ColourMeasurementsLB(bool Focused);
-    int SelectedMeasurement() const;
+    void MeasurementsLBClick(int Measurement);
     void ShowReleaseNotes();
     void OpenHelp(int Topic);
     // The window key or the current page's key for Key with exactly Modifiers; null when there is none.
@@ -109,8 +105,6 @@ private:
 
     bool FFirstRun = true;
     bool FLoaded = false; // the preferences were loaded, so there is something to save
-    bool FUpdatingList = false;
-    int FOldIndex = -1;
     int FPreviousModule = modNone;
     TModuleState FModules;
     std::array<TModulePage*, MaxModule + 1> FFormList{};

@@ -9,6 +9,7 @@
 //   bench_startup --app --start-only   one start of the program, ending once its window is up (for
 //                               timing the whole process from outside, against bench_bare_window)
 #include "General.AppStart.h"
+#include "Main.MeasurementList.h"
 #include "Main.h"
 #include "StartupProbe.h"
 

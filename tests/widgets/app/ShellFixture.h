@@ -5,6 +5,7 @@
 
 #include "General.DM.h"
 #include "General.Locations.h"
+#include "Main.MeasurementList.h"
 #include "Main.h"
 
 #include <QApplication>
