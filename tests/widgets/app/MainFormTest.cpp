@@ -5,14 +5,18 @@
 #include "General.ModulePage.h"
 #include "Main.NavBar.h"
 #include "Main.PolyList.h"
+#include "Module.Splash.h"
 #include "QOR.Conversion.Components.h"
 #include "QOR.VCL.StoreCtrls.Ini.h"
 #include "QtTestSupport.h"
 #include "ShellFixture.h"
 
+#include <QDesktopServices>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QToolButton>
 
 using namespace revizu;
@@ -59,6 +63,17 @@ QProcessEnvironment ProgramEnvironment(const QTemporaryDir& Folder) {
     return Environment;
 }
 
+// Stands in for the desktop's file manager.
+class TUrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> Opened;
+
+public Q_SLOTS:
+    void Open(const QUrl& Url) { Opened << Url; }
+};
+
 } // namespace
 
 class MainFormTest : public TShellTestCase {
@@ -75,6 +90,7 @@ private Q_SLOTS:
     void clickingAMeasurementLoadsItsUnits();
     void aLanguageChangeKeepsTheSelectedRows();
     void thePortableProgramKeepsItsStoreInItsOwnFolder();
+    void theInformationPageOpensTheConfigurationFolder();
     void aStoreThatCannotBeReadIsReportedAndLeftAsItWas();
     void aStoreThatCannotBeWrittenIsReported();
     void theScreenshotIsAPictureOfTheWindow();
@@ -238,6 +254,21 @@ void MainFormTest::thePortableProgramKeepsItsStoreInItsOwnFolder() {
     F->Stop();
     QCOMPARE(F->StorePath(), F->Folder.filePath(QStringLiteral("prog/revizu.config")));
     QVERIFY(F->StoreText().startsWith("[Defaults]\n"));
+}
+
+void MainFormTest::theInformationPageOpensTheConfigurationFolder() {
+    TMainForm& Main = F->Start();
+    Main.ShowModule(modInfo);
+    auto* Info = qobject_cast<TSplashForm*>(Main.Page(modInfo));
+    QVERIFY(Info);
+    const QString Folder = QString::fromStdString(F->Locations.ConfigFolder);
+    QVERIFY(Info->DataLbl->text().endsWith(Folder));
+    TUrlCatcher Catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &Catcher, "Open");
+    QTest::mouseClick(Info->GotoBtn, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(Catcher.Opened, QList<QUrl>{QUrl::fromLocalFile(Folder)});
+    QVERIFY(F->Warnings.isEmpty());
 }
 
 void MainFormTest::aStoreThatCannotBeReadIsReportedAndLeftAsItWas() {
