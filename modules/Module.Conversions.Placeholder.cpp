@@ -22,12 +22,10 @@ QListWidget* NewGrid(QWidget* Parent, const char* Name) {
 }
 
 // The units sorted by name without regard to case, each with its abbreviation.
-void Fill(QListWidget* Grid, const qor::TQORStringList& Units, const qor::TQORStringList& Abbrevs) {
-    qor::TQORStringList Rows = Units;
-    for (size_t I = 0; I < Rows.size() && I < Abbrevs.size(); ++I) {
-        if (!Abbrevs[I].Text.empty())
-            Rows[I].Text += "  (" + Abbrevs[I].Text + ")";
-    }
+void Fill(QListWidget* Grid, const std::vector<qor::TQORUnitListRow>& Units) {
+    qor::TQORStringList Rows;
+    for (const qor::TQORUnitListRow& Unit : Units)
+        Rows.push_back({Unit.Abbrev.empty() ? Unit.Name : Unit.Name + "  (" + Unit.Abbrev + ")", Unit.Unit});
     SortByTextIgnoringCase(Rows);
     Grid->clear();
     for (const qor::TQORListEntry& Row : Rows) {
@@ -85,10 +83,9 @@ void TConversionsPlaceholder::LoadUnits(int MeasurementNumber) {
     const QString Name = QString::fromStdString(Converter.GetMeasurementName(Measurement));
     FromLbl->setText(QStringLiteral("From %1:").arg(Name));
     ToLbl->setText(QStringLiteral("To %1:").arg(Name));
-    const qor::TQORStringList Units = Converter.GetUnitList(Measurement, false);
-    const qor::TQORStringList Abbrevs = Converter.GetAbbrevList(Measurement, false, false);
-    Fill(FromGrid, Units, Abbrevs);
-    Fill(ToGrid, Units, Abbrevs);
+    const std::vector<qor::TQORUnitListRow> Units = Converter.GetUnitRows(Measurement, false);
+    Fill(FromGrid, Units);
+    Fill(ToGrid, Units);
 }
 
 int TConversionsPlaceholder::FromRowCount() const {
