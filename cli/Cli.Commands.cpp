@@ -134,8 +134,9 @@ TExitStatus Eval(TSession& Session, std::ostream& Out, std::ostream& Err) {
     const std::string Expression = OneText(Session.Options(), "expression");
     TQORCalcEngine& Engine = Session.Engine();
     Engine.SetIgnoreError(false);
-    const long double Value = Engine.EvaluateStr(Expression);
-    const std::string& Error = Engine.LastError();
+    const TQOREvaluation Evaluation = Engine.Evaluate(Expression);
+    const long double Value = Evaluation.Value;
+    const std::string& Error = Evaluation.ErrorText;
     std::string Text;
     if (Session.Options().Json) {
         TJsonWriter Json(Text);

@@ -143,21 +143,13 @@ double TSession::ReadExpression(std::string_view Text) {
         TolerantStrToFloat(FRecord, Text, Value);
         return Checked(Value);
     }
-    TQORCalcEngine& Engine = this->Engine();
-    Engine.SetIgnoreError(true);
-    const long double Value = Engine.EvaluateStr(Text);
-    Engine.SetIgnoreError(false);
-    if (!Engine.LastError().empty()) {
-        Failure(Engine.LastError());
+    // Evaluated once: an expression may change the memory. A fault the engine would pass over silently
+    // (an unknown name, a missing operand) is an error here too.
+    const TQOREvaluation Evaluation = Engine().Evaluate(Text);
+    if (!Evaluation.Ok) {
+        Failure(Evaluation.ErrorText);
     }
-    // The page reads text it cannot evaluate as 0 without a word; a shell user is told why instead.
-    if (Value == 0) {
-        Engine.EvaluateStr(Text);
-        if (!Engine.LastError().empty()) {
-            Failure(Engine.LastError());
-        }
-    }
-    return Checked(Value);
+    return Checked(Evaluation.Value);
 }
 
 TConversion TSession::Convert(std::string_view Text, const TUnitPair& Units) {

@@ -154,6 +154,12 @@ void TQORCalcEngine::RaiseError(TQORResMath Id) const {
     throw EMathError(GetMathString(FLanguage, Id));
 }
 
+void TQORCalcEngine::PassOver(std::string Message) {
+    if (FPassedOver.empty()) {
+        FPassedOver = std::move(Message);
+    }
+}
+
 std::string TQORCalcEngine::LocalMathMessage(const std::string& Message) const {
     // The shared numeric routines raise in the library default language; the engine speaks its own.
     const TQORLanguage Default = QORDefaultLanguage();
@@ -578,6 +584,8 @@ void TQORCalcEngine::Reduce() {
         if (FOperandStack.size() >= 2) {
             const long double Y = PopOperand();
             FOperandStack.back() = XToY(FOperandStack.back(), CheckedDivide(1.0L, Y));
+        } else {
+            PassOver(emtInvalidEquation);
         }
         break;
     case '(':
@@ -597,6 +605,7 @@ void TQORCalcEngine::Reduce() {
 void TQORCalcEngine::ReduceBinary(char Op) {
     if (FOperandStack.size() < 2) {
         if (FIgnoreError) {
+            PassOver(emtInvalidEquation);
             return;
         }
         RaiseError(emtInvalidEquation);

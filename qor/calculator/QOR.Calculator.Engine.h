@@ -25,6 +25,16 @@ struct TQORCalcFunctionKey;
 
 enum TQORAngleMode : int { amDegrees, amRadians, amGradiants };
 
+// One evaluation of an expression. Value is what the engine's rules make of the text (0 after an error).
+// Ok says the text was read as a sound expression: it is false after an error, and also after a fault the
+// engine passed over under its IgnoreError rule (an unknown name read as 0, an operator without its
+// operand, the square root of a negative number or 1/0 given as 0). ErrorText is the fault's message.
+struct TQOREvaluation {
+    long double Value = 0;
+    bool Ok = false;
+    std::string ErrorText;
+};
+
 class TQORCalcEngine : public TQORBaseClass {
 public:
     static constexpr int VariableCount = 10;
@@ -149,9 +159,11 @@ public:
     std::string GetName(TQORResCalc ResCalc) const;
     TQORCalculatorStrings& Strings() const { return *FStrings; }
 
-    // Evaluates a whole expression (2x3, sin(30)+1, var1*2) through the keys above. Never throws: an
-    // error follows the engine's error rule and gives 0.
-    long double EvaluateStr(std::string_view S);
+    // Evaluates a whole expression (2x3, sin(30)+1, var1*2) once through the keys above and tells whether
+    // it succeeded. Never throws: an error follows the engine's error rule and gives 0.
+    TQOREvaluation Evaluate(std::string_view S);
+    // Evaluate's value alone.
+    long double EvaluateStr(std::string_view S) { return Evaluate(S).Value; }
 
     // --- Events
     TQORLanguageChangeEvent OnLanguageChange;
@@ -231,6 +243,10 @@ private:
     }
     void HandleError(const std::string& Message);
     [[noreturn]] void RaiseError(TQORResMath Id) const;
+    // A fault the IgnoreError rule lets pass without an error; the first one of an evaluation is its
+    // status.
+    void PassOver(std::string Message);
+    void PassOver(TQORResMath Id) { PassOver(GetMathString(FLanguage, Id)); }
     std::string LocalMathMessage(const std::string& Message) const;
 
     // The record of the formatter when one is set, else the process record.
@@ -314,6 +330,7 @@ private:
     std::string FDisplayValue;
     long double FDisplayNumber = 0;
     std::string FLastError;
+    std::string FPassedOver;
     char FLastCh = ' ';
     TQORAngleMode FAngleMode = amRadians;
     bool FInv = false;

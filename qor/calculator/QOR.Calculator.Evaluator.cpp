@@ -297,16 +297,21 @@ void TQORCalcEngine::SetToggles(bool Inv, bool Hyp) {
     }
 }
 
-long double TQORCalcEngine::EvaluateStr(std::string_view S) {
-    long double Result = 0;
+TQOREvaluation TQORCalcEngine::Evaluate(std::string_view S) {
+    TQOREvaluation Result;
+    FPassedOver.clear();
     Guarded([&] {
         FLastError.clear();
         std::string Codes;
         std::string UnknownName;
         if (!Tokenize(RemoveIgnoringCase(S, Settings().CurrencyString), Codes, UnknownName)) {
             AllClear();
-            if (!FIgnoreError) {
-                HandleError(GetName(ectUnknownFunction) + GetName(ectErrorSeparator) + UnknownName);
+            const std::string Message =
+                GetName(ectUnknownFunction) + GetName(ectErrorSeparator) + UnknownName;
+            if (FIgnoreError) {
+                PassOver(Message);
+            } else {
+                HandleError(Message);
             }
             return;
         }
@@ -315,8 +320,11 @@ long double TQORCalcEngine::EvaluateStr(std::string_view S) {
             DispatchCode(Code);
         }
         DoEquals();
-        Result = AsFloat();
+        Result.Value = AsFloat();
     });
+    Result.ErrorText = FLastError.empty() ? FPassedOver : FLastError;
+    FPassedOver.clear();
+    Result.Ok = Result.ErrorText.empty();
     return Result;
 }
 

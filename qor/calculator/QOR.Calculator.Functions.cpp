@@ -210,6 +210,7 @@ void TQORCalcEngine::DoInvert() {
             if (FIgnoreError) {
                 RaiseError(emtDivideByZero);
             }
+            PassOver(emtDivideByZero);
         } else {
             Result = CheckFloat(1 / X);
         }
@@ -352,6 +353,7 @@ long double TQORCalcEngine::CalcSqRoot(long double X) {
     if (FIgnoreError) {
         RaiseError(emtSqRootNeg);
     }
+    PassOver(emtSqRootNeg);
     return Finish(0);
 }
 

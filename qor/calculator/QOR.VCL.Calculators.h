@@ -97,6 +97,7 @@ public:
     void SetMemory(long double Value) { FCalcEngine->SetMemory(Value); }
     std::string ValueDisplayed() const { return FCalcEngine->GetDisplayStr(); }
 
+    TQOREvaluation Evaluate(std::string_view S) { return FCalcEngine->Evaluate(S); }
     long double EvaluateStr(std::string_view S) { return FCalcEngine->EvaluateStr(S); }
     long double GetVariable(int Index) const { return FCalcEngine->GetVariable(Index); }
     void SetVariable(int Index, long double Value) { FCalcEngine->SetVariable(Index, Value); }

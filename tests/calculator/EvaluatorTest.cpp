@@ -56,6 +56,56 @@ INSTANTIATE_TEST_SUITE_P(
         TCalcRow{"MissingOperandSkippedWhenIgnoring", "5+*3", IgnoringErrors(), {"15.0000", 15, "", {}}}),
     RowName);
 
+// Evaluate's status: a fault counts whether the engine raised it or passed over it under IgnoreError.
+struct TStatusRow {
+    const char* Name;
+    const char* Input;
+    bool IgnoreError;
+    long double Value;
+    const char* ErrorText;
+};
+
+class EvaluateStatus : public testing::TestWithParam<TStatusRow> {};
+
+TEST_P(EvaluateStatus, ValueAndStatusOfOneRun) {
+    const TStatusRow& Row = GetParam();
+    TCalcFixture Calc;
+    Calc.Engine.SetIgnoreError(Row.IgnoreError);
+    const TQOREvaluation Result = Calc.Engine.Evaluate(Row.Input);
+    EXPECT_DOUBLE_EQ(static_cast<double>(Row.Value), static_cast<double>(Result.Value));
+    EXPECT_EQ(Row.ErrorText, Result.ErrorText);
+    EXPECT_EQ(std::string(Row.ErrorText).empty(), Result.Ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, EvaluateStatus,
+    testing::Values(TStatusRow{"Sound", "2+3", false, 5, ""}, TStatusRow{"SoundIgnoring", "2+3", true, 5, ""},
+                    TStatusRow{"Raised", "1/0", true, 0, "Division by Zero"},
+                    TStatusRow{"UnknownName", "foo", false, 0, "Unknown Function - foo"},
+                    TStatusRow{"UnknownNameReadAsZero", "foo", true, 0, "Unknown Function - foo"},
+                    TStatusRow{"MissingOperand", "5+*3", false, 0, "Invalid Equation"},
+                    TStatusRow{"MissingOperandSkipped", "5+*3", true, 15, "Invalid Equation"},
+                    TStatusRow{"RootWithoutRadicand", "@3", false, 3, "Invalid Equation"},
+                    TStatusRow{"SquareRootOfNegativeGivenAsZero", "sqrt(-4)", false, 0,
+                               "Square Root of Negative"},
+                    TStatusRow{"SquareRootOfNegativeRaised", "sqrt(-4)", true, 0, "Square Root of Negative"}),
+    [](const testing::TestParamInfo<TStatusRow>& Info) { return std::string(Info.param.Name); });
+
+TEST(Evaluate, RunsTheExpressionOnceAndStartsEachStatusAfresh) {
+    TCalcFixture Calc;
+    Calc.Engine.SetIgnoreError(true);
+    const TQOREvaluation Added = Calc.Engine.Evaluate("5 madd -5");
+    EXPECT_TRUE(Added.Ok);
+    EXPECT_EQ(0, Added.Value);
+    EXPECT_EQ(5, Calc.Engine.Memory());
+    EXPECT_FALSE(Calc.Engine.Evaluate("foo").Ok);
+    // A fault passed over by a key outside an evaluation does not mark the next one either.
+    Calc.Press("sqrt 4 +/- =");
+    const TQOREvaluation Recalled = Calc.Engine.Evaluate("mr");
+    EXPECT_TRUE(Recalled.Ok) << Recalled.ErrorText;
+    EXPECT_EQ(5, Recalled.Value);
+}
+
 TEST(EvaluateStr, NeverThrowsAndLeavesTheEngineReady) {
     TCalcFixture Calc;
     std::mt19937 Random(7);
