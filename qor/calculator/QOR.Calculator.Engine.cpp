@@ -16,12 +16,6 @@ namespace {
 bool IsSign(char Ch) {
     return Ch == '+' || Ch == '-';
 }
-bool IsBasicOperator(char Ch) {
-    return Ch == '+' || Ch == '-' || Ch == '*' || Ch == '/';
-}
-bool Contains(const std::string& Text, char Ch) {
-    return Text.find(Ch) != std::string::npos;
-}
 } // namespace
 
 TQORCalcEngine::TQORCalcEngine()
@@ -90,12 +84,6 @@ void TQORCalcEngine::SetDecimalPlaces(std::uint8_t Value) {
 
 void TQORCalcEngine::SetBinaryPercent(bool Value) {
     FBinaryPercent = Value;
-    const bool Listed = !FFunctionStr.empty() && FFunctionStr.back() == '%';
-    if (Value && Listed) {
-        FFunctionStr.pop_back();
-    } else if (!Value && !Listed) {
-        FFunctionStr.push_back('%');
-    }
 }
 
 void TQORCalcEngine::SetAngleMode(TQORAngleMode Value) {
@@ -325,17 +313,17 @@ void TQORCalcEngine::ClearStacks() {
 // Entry editing
 
 void TQORCalcEngine::StartAfreshAfterResult() {
-    if (FLastCh == '=') {
+    if (FLastKey == TKeyClass::Equals) {
         ClearToggles();
         ClearStacks();
         ClearEntry();
-        FLastCh = ' ';
+        FLastKey = TKeyClass::None;
     }
 }
 
 void TQORCalcEngine::EditEntry(char Ch) {
     StartAfreshAfterResult();
-    if (IsSign(Ch) && FLastCh != 'E') {
+    if (IsSign(Ch) && FLastKey != TKeyClass::Exponent) {
         FValue.Prepend(Ch);
     } else {
         FValue.Append(Ch);
@@ -348,15 +336,15 @@ void TQORCalcEngine::EditEntry(char Ch) {
     }
 }
 
-void TQORCalcEngine::EntryTyped(char KeyClass) {
+void TQORCalcEngine::EntryTyped(TKeyClass KeyClass) {
     DisplayEntry();
     ClearToggles();
-    FLastCh = KeyClass;
+    FLastKey = KeyClass;
 }
 
-void TQORCalcEngine::AppendToEntry(char Ch) {
-    EditEntry(Ch);
-    EntryTyped(Ch);
+void TQORCalcEngine::AppendSign(char Sign) {
+    EditEntry(Sign);
+    EntryTyped(TKeyClass::Sign);
 }
 
 void TQORCalcEngine::InputDigit(int Digit) {
@@ -373,12 +361,12 @@ void TQORCalcEngine::InputDigit(int Digit) {
     if (!FValue.HasDecimalSeparator() && FValue.MantissaIsZero()) {
         FValue.Assign(!FValue.Empty() && FValue.Front() == '-' ? "-0" : "0", {});
     }
-    EntryTyped(Ch);
+    EntryTyped(TKeyClass::Digit);
 }
 
 void TQORCalcEngine::InputDecimalSeparator() {
     StartAfreshAfterResult();
-    FLastCh = '.';
+    FLastKey = TKeyClass::DecimalSeparator;
     if (!FValue.HasDecimalSeparator()) {
         if (FValue.Empty()) {
             FValue.Append('0');
@@ -390,7 +378,7 @@ void TQORCalcEngine::InputDecimalSeparator() {
 }
 
 void TQORCalcEngine::InputThousandsSeparator() {
-    FLastCh = ',';
+    FLastKey = TKeyClass::ThousandsSeparator;
     if (HasEntry()) {
         for (char Ch : Settings().ThousandSeparator) {
             FValue.Append(Ch);
@@ -415,7 +403,7 @@ void TQORCalcEngine::DoExp() {
     FValue.Append('E');
     DisplayEntry();
     ClearToggles();
-    FLastCh = 'E';
+    FLastKey = TKeyClass::Exponent;
 }
 
 void TQORCalcEngine::DoChangeSign() {
@@ -448,7 +436,7 @@ void TQORCalcEngine::DoChangeSign() {
             }
             DisplayEntry();
         }
-        FLastCh = ' ';
+        FLastKey = TKeyClass::None;
     });
 }
 
@@ -469,7 +457,7 @@ void TQORCalcEngine::InputConstant(long double Value) {
     DisplayNumber(Value);
     AddHistoryDisplay();
     ClearEntry();
-    FLastCh = ' ';
+    FLastKey = TKeyClass::None;
 }
 
 void TQORCalcEngine::InputPi() {
@@ -491,7 +479,7 @@ void TQORCalcEngine::InputValue(long double Value) {
         ClearEntry();
         DisplayNumber(Value);
         AddHistoryDisplay();
-        FLastCh = ' ';
+        FLastKey = TKeyClass::None;
     });
 }
 
@@ -501,7 +489,7 @@ void TQORCalcEngine::InputString(std::string_view Value) {
         PushOperand(Number);
         ClearEntry();
         DisplayNumber(Number);
-        FLastCh = ' ';
+        FLastKey = TKeyClass::None;
     });
 }
 
@@ -509,78 +497,82 @@ void TQORCalcEngine::InputString(std::string_view Value) {
 // Operators
 
 void TQORCalcEngine::DoAdd() {
-    Guarded([&] { DoOperator('+'); });
+    Guarded([&] { DoOperator(TQORCalcOp::Add); });
 }
 
 void TQORCalcEngine::DoSubtract() {
-    Guarded([&] { DoOperator('-'); });
+    Guarded([&] { DoOperator(TQORCalcOp::Subtract); });
 }
 
 void TQORCalcEngine::DoMultiply() {
-    Guarded([&] { DoOperator('*'); });
+    Guarded([&] { DoOperator(TQORCalcOp::Multiply); });
 }
 
 void TQORCalcEngine::DoDivide() {
-    Guarded([&] { DoOperator('/'); });
+    Guarded([&] { DoOperator(TQORCalcOp::Divide); });
 }
 
 void TQORCalcEngine::DoPower() {
     Guarded([&] {
-        DoOperator(FInv ? '@' : '^');
+        DoOperator(FInv ? TQORCalcOp::Root : TQORCalcOp::Power);
         ClearToggles();
     });
 }
 
-void TQORCalcEngine::DoOperator(char Op) {
-    if (Contains(FUniaryStr, Op) && ((!HasEntry() && FOperandStack.empty()) ||
-                                     Contains(FOperatorStr, FLastCh) || Contains(FFunctionStr, FLastCh))) {
-        // A sign, not an operator.
-        AppendToEntry(Op);
+void TQORCalcEngine::DoRoot() {
+    Guarded([&] {
+        DoOperator(TQORCalcOp::Root);
+        ClearToggles();
+    });
+}
+
+void TQORCalcEngine::DoOperator(TQORCalcOp Op) {
+    // After an operator, a bracket or the exponent mark, + and - are signs.
+    const bool SignPosition = FLastKey == TKeyClass::Sign || FLastKey == TKeyClass::Operator ||
+                              FLastKey == TKeyClass::Exponent || FLastKey == TKeyClass::LeftBracket;
+    if ((Op == TQORCalcOp::Add || Op == TQORCalcOp::Subtract) &&
+        ((!HasEntry() && FOperandStack.empty()) || SignPosition)) {
+        AppendSign(Op == TQORCalcOp::Add ? '+' : '-');
         return;
     }
     PushEntry();
-    while (!FOperatorStack.empty() && !StopsReduction(Op, FOperatorStack.back())) {
+    while (!FOperatorStack.empty() && !StopsReduction(Op, FOperatorStack.back().Op)) {
         Reduce();
     }
-    FOperatorStack.push_back(Op);
+    FOperatorStack.push_back({Op});
     DisplayTop();
-    if (Op == '@') {
-        AddHistoryText(GetName(ectXpwrInvYPaper), true);
-    } else if (Op == '^') {
-        AddHistoryText(GetName(ectXpwrYPaper), true);
+    const TOpRow& Operator = Row(Op);
+    if (Operator.Symbol != 0) {
+        AddHistoryChar(Operator.Symbol, true);
     } else {
-        AddHistoryChar(Op, true);
+        AddHistoryText(GetName(Operator.Paper), true);
     }
     ClearToggles();
-    FLastCh = Op;
+    FLastKey = TKeyClass::Operator;
 }
 
-bool TQORCalcEngine::StopsReduction(char Op, char TopOp) const {
-    if (TopOp == '(' || Contains(FFunctionStr, Op)) {
+bool TQORCalcEngine::StopsReduction(TQORCalcOp Op, TQORCalcOp TopOp) const {
+    if (TopOp == TQORCalcOp::LeftBracket) {
         return true;
     }
-    if (!FPrecedence) {
-        return false;
-    }
-    if ((Op == '*' || Op == '/') && IsSign(TopOp)) {
-        return true;
-    }
-    return (Op == '^' || Op == '@' || Op == '%') && IsBasicOperator(TopOp);
+    // Without precedence everything down to the bracket is reduced; with it, only what binds as tight
+    // or tighter (equal ranks go left to right).
+    return FPrecedence && Row(Op).Rank > Row(TopOp).Rank;
 }
 
 void TQORCalcEngine::Reduce() {
-    const char Op = FOperatorStack.back();
+    const TPendingOp Pending = FOperatorStack.back();
     FOperatorStack.pop_back();
-    switch (Op) {
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '^':
-    case '%':
-        ReduceBinary(Op);
+    switch (Pending.Op) {
+    case TQORCalcOp::Add:
+    case TQORCalcOp::Subtract:
+    case TQORCalcOp::Multiply:
+    case TQORCalcOp::Divide:
+    case TQORCalcOp::Power:
+    case TQORCalcOp::Percent:
+        ReduceBinary(Pending.Op);
         break;
-    case '@':
+    case TQORCalcOp::Root:
         if (FOperandStack.size() >= 2) {
             const long double Y = PopOperand();
             FOperandStack.back() = XToY(FOperandStack.back(), CheckedDivide(1.0L, Y));
@@ -588,21 +580,19 @@ void TQORCalcEngine::Reduce() {
             PassOver(emtInvalidEquation);
         }
         break;
-    case '(':
-        break;
     default:
-        if (IsFunctionCode(Op)) {
+        if (Row(Pending.Op).Calc != nullptr) {
             // A function with nothing to apply to (a prefix key followed by the result key) takes 0.
             if (FOperandStack.empty()) {
                 PushOperand(0);
             }
-            FOperandStack.back() = CheckFloat(ApplyFunction(Op, FOperandStack.back()));
+            FOperandStack.back() = CheckFloat(ApplyFunction(Pending, FOperandStack.back()));
         }
         break;
     }
 }
 
-void TQORCalcEngine::ReduceBinary(char Op) {
+void TQORCalcEngine::ReduceBinary(TQORCalcOp Op) {
     if (FOperandStack.size() < 2) {
         if (FIgnoreError) {
             PassOver(emtInvalidEquation);
@@ -612,28 +602,28 @@ void TQORCalcEngine::ReduceBinary(char Op) {
     }
     long double& X = FOperandStack[FOperandStack.size() - 2];
     const long double Y = FOperandStack.back();
-    if (Op == '%' && !FBinaryPercent) {
+    if (Op == TQORCalcOp::Percent && !FBinaryPercent) {
         FOperandStack.back() = CheckFloat(X * 0.01L * Y);
         DisplayTop();
         return;
     }
     switch (Op) {
-    case '+':
+    case TQORCalcOp::Add:
         X = CheckFloat(X + Y);
         break;
-    case '-':
+    case TQORCalcOp::Subtract:
         X = CheckFloat(X - Y);
         break;
-    case '*':
+    case TQORCalcOp::Multiply:
         X = CheckFloat(X * Y);
         break;
-    case '/':
+    case TQORCalcOp::Divide:
         if (Y == 0) {
             RaiseError(emtDivideByZero);
         }
         X = CheckFloat(X / Y);
         break;
-    case '^':
+    case TQORCalcOp::Power:
         X = XToY(X, Y);
         break;
     default: // binary percent
@@ -651,9 +641,9 @@ long double TQORCalcEngine::XToY(long double X, long double Y) const {
 void TQORCalcEngine::DoPercent() {
     Guarded([&] {
         if (FBinaryPercent) {
-            DoOperator('%');
+            DoOperator(TQORCalcOp::Percent);
             ClearToggles();
-            FLastCh = ' ';
+            FLastKey = TKeyClass::None;
             return;
         }
         long double Result = 0;
@@ -677,7 +667,7 @@ void TQORCalcEngine::DoPercent() {
         ClearEntry();
         PushOperand(Result);
         DisplayTop();
-        FLastCh = ' ';
+        FLastKey = TKeyClass::None;
     });
 }
 
@@ -689,17 +679,17 @@ void TQORCalcEngine::InputLeftBracket() {
             DoMultiply();
         }
         ClearEntry();
-        FOperatorStack.push_back('(');
+        FOperatorStack.push_back({TQORCalcOp::LeftBracket});
         DisplayTop();
         AddHistoryChar('(', true);
-        FLastCh = '(';
+        FLastKey = TKeyClass::LeftBracket;
     });
 }
 
 void TQORCalcEngine::InputRightBracket() {
     Guarded([&] {
         PushEntry();
-        while (!FOperatorStack.empty() && FOperatorStack.back() != '(') {
+        while (!FOperatorStack.empty() && FOperatorStack.back().Op != TQORCalcOp::LeftBracket) {
             Reduce();
         }
         if (!FOperatorStack.empty()) {
@@ -707,7 +697,7 @@ void TQORCalcEngine::InputRightBracket() {
         }
         DisplayTop();
         AddHistoryChar(')', false);
-        FLastCh = ')';
+        FLastKey = TKeyClass::RightBracket;
     });
 }
 
@@ -736,7 +726,7 @@ void TQORCalcEngine::DoEquals() {
         DoResult();
         AddHistoryChar('=', true);
         AddHistoryDisplay();
-        FLastCh = '=';
+        FLastKey = TKeyClass::Equals;
     });
 }
 
@@ -788,7 +778,7 @@ void TQORCalcEngine::MemoryRecall() {
         ClearToggles();
         AddHistoryText(GetName(ectMemRecPaper), false);
         WriteMemoryLine();
-        FLastCh = ' ';
+        FLastKey = TKeyClass::None;
     });
 }
 
@@ -895,7 +885,7 @@ void TQORCalcEngine::ClearHistory() {
 
 void TQORCalcEngine::ClearDisplay() {
     ClearToggles();
-    FLastCh = ' ';
+    FLastKey = TKeyClass::None;
     ClearEntry();
     Display("0");
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "QOR.Calculator.Entry.h"
+#include "QOR.Calculator.Ops.h"
 #include "QOR.Classes.h"
 #include "QOR.Formatters.h"
 #include "QOR.Resources.Calculator.h"
@@ -21,7 +22,6 @@
 namespace qor {
 
 class TQORFloatFormatter;
-struct TQORCalcFunctionKey;
 
 enum TQORAngleMode : int { amDegrees, amRadians, amGradiants };
 
@@ -98,6 +98,9 @@ public:
     int HistoryPosition() const { return FLastHistoryAccess; }
     void SetHistoryPosition(int Value) { FLastHistoryAccess = Value; }
 
+    // --- Keys: one call per key, the same as the key's own operation below
+    void Perform(TQORCalcOp Op);
+
     // --- Keys: entry
     void InputDigit(int Digit);
     void InputDecimalSeparator();
@@ -118,6 +121,8 @@ public:
     void DoMultiply();
     void DoDivide();
     void DoPower();
+    // x to the power 1/y, whatever Inv says.
+    void DoRoot();
     void DoPercent();
     void InputLeftBracket();
     void InputRightBracket();
@@ -206,11 +211,50 @@ protected:
     virtual void InputConstant(long double Value);
 
 private:
-    struct TCodeInfo {
-        char Code;
-        bool Inv;
-        bool Hyp;
-        long double (TQORCalcEngine::*Calc)(long double);
+    // What the engine knows of each operation: its key, and for operators and functions how they are
+    // written, applied and affected by the toggles. One row per operation, in the order of TQORCalcOp.
+    struct TOpRow {
+        TQORCalcOp Op;
+        // The key; the digits have none (Perform types them).
+        void (TQORCalcEngine::*Key)() = nullptr;
+        // Operators: the rank for precedence (higher binds tighter) and the tape text, the symbol itself
+        // unless a text id is given.
+        int Rank = 0;
+        char Symbol = 0;
+        // Functions: the calculation, and the tape text (by the toggles when WriteName is given).
+        long double (TQORCalcEngine::*Calc)(long double) = nullptr;
+        void (TQORCalcEngine::*WriteName)() = nullptr;
+        TQORResCalc Paper = ectPaperLine;
+        // The toggles the key reads; a pending function keeps only these.
+        bool ReadsInv = false;
+        bool ReadsHyp = false;
+        // Function keys: evaluated at 0 in immediate mode when there is nothing to apply to; in prefix mode
+        // the toggles stay set until the next digit.
+        bool Trigonometric = false;
+        bool KeepsToggles = false;
+    };
+    static const TOpRow& Row(TQORCalcOp Op);
+
+    // An operator or function waiting on the operator stack. A function keeps the toggles it was typed
+    // with, as far as they matter to it, so a toggle set later cannot change it.
+    struct TPendingOp {
+        TQORCalcOp Op;
+        bool Inv = false;
+        bool Hyp = false;
+    };
+
+    // What the last key was: it decides whether + or - is a sign and whether a digit starts afresh.
+    enum class TKeyClass : std::uint8_t {
+        None,
+        Digit,
+        Sign,
+        Operator,
+        Exponent,
+        LeftBracket,
+        RightBracket,
+        Equals,
+        DecimalSeparator,
+        ThousandsSeparator
     };
 
     // Marks an operation in progress; the outermost one fetches the format settings for its duration.
@@ -272,21 +316,20 @@ private:
     bool HasEntry() const { return !FValue.Empty(); }
     void StartAfreshAfterResult();
     void EditEntry(char Ch);
-    void EntryTyped(char KeyClass);
-    void AppendToEntry(char Ch);
+    void EntryTyped(TKeyClass KeyClass);
+    void AppendSign(char Sign);
     void PushEntry();
-    void DoOperator(char Op);
-    bool StopsReduction(char Op, char TopOp) const;
+    void DoOperator(TQORCalcOp Op);
+    bool StopsReduction(TQORCalcOp Op, TQORCalcOp TopOp) const;
     void Reduce();
-    void ReduceBinary(char Op);
+    void ReduceBinary(TQORCalcOp Op);
     long double XToY(long double X, long double Y) const;
 
-    static const TCodeInfo* FindCode(char Code);
-    static bool IsFunctionCode(char Code);
-    long double ApplyFunction(char Code, long double X);
-    char FunctionCode(const TQORCalcFunctionKey& Key) const;
-    void FunctionKey(const TQORCalcFunctionKey& Key);
-    void WriteFunctionName(const TQORCalcFunctionKey& Key);
+    // The pending form of a function key for the current toggles.
+    TPendingOp PendingFunction(TQORCalcOp Op) const;
+    long double ApplyFunction(const TPendingOp& Function, long double X);
+    void FunctionKey(TQORCalcOp Op);
+    void WriteFunctionName(TQORCalcOp Op);
     void WriteFamilyName(const std::array<TQORResCalc, 4>& Names);
     // The entry (written to the tape, then cleared) or the top operand; false when there is neither.
     bool TakeArgument(long double& X, bool Pop);
@@ -305,13 +348,14 @@ private:
     void MemoryChange(int Sign, TQORResCalc Paper);
     void WriteMemoryLine();
 
-    // Expression evaluation
+    // Expression evaluation: the text becomes keys, each with the toggles it needs.
+    using TSteps = std::vector<TPendingOp>;
     std::string SubstituteVariables(std::string_view Text) const;
-    bool Tokenize(std::string_view Text, std::string& Codes, std::string& UnknownName) const;
-    static bool ResolveName(std::string_view Name, std::string& Codes);
-    // The key code of a name, or 0.
-    static char TranslateName(std::string_view Name);
-    void DispatchCode(char Code);
+    bool Tokenize(std::string_view Text, TSteps& Steps, std::string& UnknownName) const;
+    static bool ResolveName(std::string_view Name, TSteps& Steps);
+    // The step of a name; false when the name is unknown.
+    static bool TranslateName(std::string_view Name, TPendingOp& Step);
+    void PerformStep(const TPendingOp& Step);
 
     void Changed(const TNotifyEvent& Event) {
         if (Event) {
@@ -331,14 +375,14 @@ private:
     long double FDisplayNumber = 0;
     std::string FLastError;
     std::string FPassedOver;
-    char FLastCh = ' ';
+    TKeyClass FLastKey = TKeyClass::None;
     TQORAngleMode FAngleMode = amRadians;
     bool FInv = false;
     bool FHyp = false;
     std::array<long double, VariableCount> FVariables{};
     std::vector<long double> FOperandStack;
     long double FMemory = 0;
-    std::string FOperatorStack;
+    std::vector<TPendingOp> FOperatorStack;
     bool FBinaryPercent = false;
     bool FPrefixFunctions = true;
     bool FPrecedence = true;
@@ -358,9 +402,6 @@ private:
     bool FOperatorSameLine = false;
     TQORLanguage FLanguage = elEnglishInt;
     bool FIgnoreError = false;
-    std::string FOperatorStr = "+-*/^@E(";
-    std::string FFunctionStr = "LNWSCTDRUQlnwsctdruqafigGA%";
-    std::string FUniaryStr = "+-";
     std::mt19937_64 FRandom;
     int FGuardDepth = 0;
     mutable TFormatSettings FSettings;

@@ -1,5 +1,5 @@
-// The expression evaluator of the calculator engine: the text becomes the codes of the engine's own keys,
-// which then run through the same state machine as typed keys. Nothing here recurses, so any depth of
+// The expression evaluator of the calculator engine: the text becomes the engine's own keys, which then
+// run through the same state machine as typed keys. Nothing here recurses, so any depth of
 // brackets costs heap, not stack.
 #include "QOR.Calculator.Engine.h"
 
@@ -11,10 +11,6 @@
 namespace qor {
 
 namespace {
-// Codes of the separator keys; the separators themselves may be any text.
-constexpr char DecimalCode = '.';
-constexpr char GroupingCode = ',';
-
 char LowerAscii(char Ch) {
     return Ch >= 'A' && Ch <= 'Z' ? static_cast<char>(Ch - 'A' + 'a') : Ch;
 }
@@ -59,55 +55,111 @@ std::string_view Trim(std::string_view Text) {
     return Text;
 }
 
-struct TNameCode {
+struct TNamedStep {
     std::string_view Name;
-    char Code;
+    TQORCalcOp Op;
+    bool Inv = false;
+    bool Hyp = false;
 };
 
-constexpr TNameCode NameCodes[] = {
-    {"x", '*'},         {"pi", 'P'},        {"sqrt", 'Q'},      {"log", 'L'},       {"exp", 'E'},
-    {"e", 'e'},         {"ln", 'N'},        {"lg2", 'W'},       {"cos", 'C'},       {"sin", 'S'},
-    {"tan", 'T'},       {"arccos", 'c'},    {"invcos", 'c'},    {"arcsin", 's'},    {"invsin", 's'},
-    {"arctan", 't'},    {"invtan", 't'},    {"cosh", 'D'},      {"hypcos", 'D'},    {"sinh", 'R'},
-    {"hypsin", 'R'},    {"tanh", 'U'},      {"hyptan", 'U'},    {"arcosh", 'd'},    {"invhypcos", 'd'},
-    {"hypinvcos", 'd'}, {"arsinh", 'r'},    {"invhypsin", 'r'}, {"hypinvsin", 'r'}, {"artanh", 'u'},
-    {"invhyptan", 'u'}, {"hypinvtan", 'u'}, {"abs", 'a'},       {"floor", 'f'},     {"ceil", 'i'},
-    {"ceiling", 'i'},   {"sgn", 'g'},       {"sign", 'g'},      {"gamma", 'G'},     {"lngamma", 'A'},
-    {"mc", 'K'},        {"mr", 'k'},        {"madd", 'M'},      {"msub", 'm'},      {"rnd", 'Z'},
+constexpr TNamedStep NamedSteps[] = {
+    {"x", TQORCalcOp::Multiply},
+    {"pi", TQORCalcOp::Pi},
+    {"sqrt", TQORCalcOp::SquareRoot},
+    {"log", TQORCalcOp::Log},
+    {"exp", TQORCalcOp::Ln, true}, // e to the x
+    {"e", TQORCalcOp::Exponent},
+    {"ln", TQORCalcOp::Ln},
+    {"lg2", TQORCalcOp::Lg2},
+    {"cos", TQORCalcOp::Cos},
+    {"sin", TQORCalcOp::Sin},
+    {"tan", TQORCalcOp::Tan},
+    {"arccos", TQORCalcOp::Cos, true},
+    {"invcos", TQORCalcOp::Cos, true},
+    {"arcsin", TQORCalcOp::Sin, true},
+    {"invsin", TQORCalcOp::Sin, true},
+    {"arctan", TQORCalcOp::Tan, true},
+    {"invtan", TQORCalcOp::Tan, true},
+    {"cosh", TQORCalcOp::Cos, false, true},
+    {"hypcos", TQORCalcOp::Cos, false, true},
+    {"sinh", TQORCalcOp::Sin, false, true},
+    {"hypsin", TQORCalcOp::Sin, false, true},
+    {"tanh", TQORCalcOp::Tan, false, true},
+    {"hyptan", TQORCalcOp::Tan, false, true},
+    {"arcosh", TQORCalcOp::Cos, true, true},
+    {"invhypcos", TQORCalcOp::Cos, true, true},
+    {"hypinvcos", TQORCalcOp::Cos, true, true},
+    {"arsinh", TQORCalcOp::Sin, true, true},
+    {"invhypsin", TQORCalcOp::Sin, true, true},
+    {"hypinvsin", TQORCalcOp::Sin, true, true},
+    {"artanh", TQORCalcOp::Tan, true, true},
+    {"invhyptan", TQORCalcOp::Tan, true, true},
+    {"hypinvtan", TQORCalcOp::Tan, true, true},
+    {"abs", TQORCalcOp::Abs},
+    {"floor", TQORCalcOp::Floor},
+    {"ceil", TQORCalcOp::Ceiling},
+    {"ceiling", TQORCalcOp::Ceiling},
+    {"sgn", TQORCalcOp::Sign},
+    {"sign", TQORCalcOp::Sign},
+    {"gamma", TQORCalcOp::Gamma},
+    {"lngamma", TQORCalcOp::LnGamma},
+    {"mc", TQORCalcOp::MemoryClear},
+    {"mr", TQORCalcOp::MemoryRecall},
+    {"madd", TQORCalcOp::MemoryAdd},
+    {"msub", TQORCalcOp::MemorySubtract},
+    {"rnd", TQORCalcOp::Random},
 };
 
-// The toggles each function code needs, so a toggle left set by an earlier function cannot change it.
-struct TToggledCode {
-    char Code;
-    bool Inv;
-    bool Hyp;
-    void (TQORCalcEngine::*Key)();
-};
+// The key of a character that is a key of its own.
+TQORCalcOp SymbolOp(char Ch) {
+    switch (Ch) {
+    case '+':
+        return TQORCalcOp::Add;
+    case '-':
+        return TQORCalcOp::Subtract;
+    case '*':
+        return TQORCalcOp::Multiply;
+    case '/':
+        return TQORCalcOp::Divide;
+    case '^':
+        return TQORCalcOp::Power;
+    case '@':
+        return TQORCalcOp::Root;
+    case '%':
+        return TQORCalcOp::Percent;
+    case '(':
+        return TQORCalcOp::LeftBracket;
+    case ')':
+        return TQORCalcOp::RightBracket;
+    default:
+        return TQORCalcOp::Equals;
+    }
+}
 } // namespace
 
 // A known name, or x (the multiplication sign) before a known name: xpi.
-bool TQORCalcEngine::ResolveName(std::string_view Name, std::string& Codes) {
-    if (const char Code = TranslateName(Name)) {
-        Codes.push_back(Code);
+bool TQORCalcEngine::ResolveName(std::string_view Name, TSteps& Steps) {
+    TPendingOp Step{TQORCalcOp::Equals};
+    if (TranslateName(Name, Step)) {
+        Steps.push_back(Step);
         return true;
     }
-    if (Name.size() > 1 && Name.front() == 'x') {
-        if (const char Code = TranslateName(Name.substr(1))) {
-            Codes.push_back('*');
-            Codes.push_back(Code);
-            return true;
-        }
+    if (Name.size() > 1 && Name.front() == 'x' && TranslateName(Name.substr(1), Step)) {
+        Steps.push_back({TQORCalcOp::Multiply});
+        Steps.push_back(Step);
+        return true;
     }
     return false;
 }
 
-char TQORCalcEngine::TranslateName(std::string_view Name) {
-    for (const TNameCode& Entry : NameCodes) {
+bool TQORCalcEngine::TranslateName(std::string_view Name, TPendingOp& Step) {
+    for (const TNamedStep& Entry : NamedSteps) {
         if (Entry.Name == Name) {
-            return Entry.Code;
+            Step = {Entry.Op, Entry.Inv, Entry.Hyp};
+            return true;
         }
     }
-    return 0;
+    return false;
 }
 
 std::string TQORCalcEngine::SubstituteVariables(std::string_view Text) const {
@@ -134,7 +186,7 @@ std::string TQORCalcEngine::SubstituteVariables(std::string_view Text) const {
     return Result;
 }
 
-bool TQORCalcEngine::Tokenize(std::string_view Text, std::string& Codes, std::string& UnknownName) const {
+bool TQORCalcEngine::Tokenize(std::string_view Text, TSteps& Steps, std::string& UnknownName) const {
     const TFormatSettings& S = Settings();
     const std::string_view D = S.DecimalSeparator;
     const std::string_view G = S.ThousandSeparator;
@@ -145,8 +197,8 @@ bool TQORCalcEngine::Tokenize(std::string_view Text, std::string& Codes, std::st
     }
     T = SubstituteVariables(T);
 
-    Codes.clear();
-    Codes.reserve(T.size() + 1);
+    Steps.clear();
+    Steps.reserve(T.size() + 1);
     std::string Buffer;
     // Ends the name in the buffer; false when nothing resolves it.
     const auto EndName = [&]() {
@@ -154,12 +206,12 @@ bool TQORCalcEngine::Tokenize(std::string_view Text, std::string& Codes, std::st
             return true;
         }
         const std::string Name = std::exchange(Buffer, std::string());
-        if (ResolveName(Name, Codes)) {
+        if (ResolveName(Name, Steps)) {
             return true;
         }
         // A name with a digit after it: x3, pi2.
-        if (IsDigit(Name.back()) && ResolveName(std::string_view(Name).substr(0, Name.size() - 1), Codes)) {
-            Codes.push_back(Name.back());
+        if (IsDigit(Name.back()) && ResolveName(std::string_view(Name).substr(0, Name.size() - 1), Steps)) {
+            Steps.push_back({QORDigitOp(Name.back() - '0')});
             return true;
         }
         UnknownName = Name;
@@ -179,19 +231,19 @@ bool TQORCalcEngine::Tokenize(std::string_view Text, std::string& Codes, std::st
         } else if (const bool IsDecimal = !D.empty() && Rest.starts_with(D);
                    IsDecimal || std::string_view("+-/*^%@()=").find(Ch) != std::string_view::npos) {
             if (Buffer == "e" && (Ch == '+' || Ch == '-')) {
-                Codes.push_back('e');
+                Steps.push_back({TQORCalcOp::Exponent});
                 Buffer.clear();
             } else if (!EndName()) {
                 return false;
             }
-            Codes.push_back(IsDecimal ? DecimalCode : Ch);
+            Steps.push_back({IsDecimal ? TQORCalcOp::DecimalSeparator : SymbolOp(Ch)});
             I += IsDecimal ? D.size() : 1;
         } else {
             if (IsDigit(Ch) && Buffer.empty()) {
-                Codes.push_back(Ch);
+                Steps.push_back({QORDigitOp(Ch - '0')});
             } else if (IsDigit(Ch) && Buffer == "e") {
-                Codes.push_back('e');
-                Codes.push_back(Ch);
+                Steps.push_back({TQORCalcOp::Exponent});
+                Steps.push_back({QORDigitOp(Ch - '0')});
                 Buffer.clear();
             } else {
                 Buffer.push_back(Ch);
@@ -202,90 +254,13 @@ bool TQORCalcEngine::Tokenize(std::string_view Text, std::string& Codes, std::st
     return EndName();
 }
 
-void TQORCalcEngine::DispatchCode(char Code) {
-    static constexpr TToggledCode Toggled[] = {
-        {'S', false, false, &TQORCalcEngine::DoSin},     {'s', true, false, &TQORCalcEngine::DoSin},
-        {'R', false, true, &TQORCalcEngine::DoSin},      {'r', true, true, &TQORCalcEngine::DoSin},
-        {'C', false, false, &TQORCalcEngine::DoCos},     {'c', true, false, &TQORCalcEngine::DoCos},
-        {'D', false, true, &TQORCalcEngine::DoCos},      {'d', true, true, &TQORCalcEngine::DoCos},
-        {'T', false, false, &TQORCalcEngine::DoTan},     {'t', true, false, &TQORCalcEngine::DoTan},
-        {'U', false, true, &TQORCalcEngine::DoTan},      {'u', true, true, &TQORCalcEngine::DoTan},
-        {'L', false, false, &TQORCalcEngine::DoLog},     {'l', true, false, &TQORCalcEngine::DoLog},
-        {'W', false, false, &TQORCalcEngine::DoLg2},     {'w', true, false, &TQORCalcEngine::DoLg2},
-        {'N', false, false, &TQORCalcEngine::DoLN},      {'n', true, false, &TQORCalcEngine::DoLN},
-        {'E', true, false, &TQORCalcEngine::DoLN}, // e to the x
-        {'Q', false, false, &TQORCalcEngine::DoSqRoot},  {'a', false, false, &TQORCalcEngine::DoAbs},
-        {'f', false, false, &TQORCalcEngine::DoFloor},   {'i', false, false, &TQORCalcEngine::DoCeiling},
-        {'g', false, false, &TQORCalcEngine::DoSign},    {'G', false, false, &TQORCalcEngine::DoGamma},
-        {'A', false, false, &TQORCalcEngine::DoLnGamma}, {'^', false, false, &TQORCalcEngine::DoPower},
-        {'@', true, false, &TQORCalcEngine::DoPower},
-    };
-    if (IsDigit(Code)) {
-        InputDigit(Code - '0');
-        return;
+void TQORCalcEngine::PerformStep(const TPendingOp& Step) {
+    // A key that reads the toggles gets exactly those of its name, whatever an earlier name left set.
+    const TOpRow& Key = Row(Step.Op);
+    if (Key.ReadsInv || Key.ReadsHyp) {
+        SetToggles(Step.Inv, Step.Hyp);
     }
-    for (const TToggledCode& Entry : Toggled) {
-        if (Entry.Code == Code) {
-            SetToggles(Entry.Inv, Entry.Hyp);
-            (this->*Entry.Key)();
-            return;
-        }
-    }
-    switch (Code) {
-    case DecimalCode:
-        InputDecimalSeparator();
-        break;
-    case GroupingCode:
-        InputThousandsSeparator();
-        break;
-    case '+':
-        DoAdd();
-        break;
-    case '-':
-        DoSubtract();
-        break;
-    case '*':
-        DoMultiply();
-        break;
-    case '/':
-        DoDivide();
-        break;
-    case '%':
-        DoPercent();
-        break;
-    case '(':
-        InputLeftBracket();
-        break;
-    case ')':
-        InputRightBracket();
-        break;
-    case '=':
-        DoEquals();
-        break;
-    case 'e':
-        DoExp();
-        break;
-    case 'P':
-        InputPi();
-        break;
-    case 'Z':
-        InputRandom();
-        break;
-    case 'K':
-        MemoryClear();
-        break;
-    case 'k':
-        MemoryRecall();
-        break;
-    case 'M':
-        MemoryAdd();
-        break;
-    case 'm':
-        MemorySubtract();
-        break;
-    default:
-        break;
-    }
+    Perform(Step.Op);
 }
 
 void TQORCalcEngine::SetToggles(bool Inv, bool Hyp) {
@@ -302,9 +277,9 @@ TQOREvaluation TQORCalcEngine::Evaluate(std::string_view S) {
     FPassedOver.clear();
     Guarded([&] {
         FLastError.clear();
-        std::string Codes;
+        TSteps Steps;
         std::string UnknownName;
-        if (!Tokenize(RemoveIgnoringCase(S, Settings().CurrencyString), Codes, UnknownName)) {
+        if (!Tokenize(RemoveIgnoringCase(S, Settings().CurrencyString), Steps, UnknownName)) {
             AllClear();
             const std::string Message =
                 GetName(ectUnknownFunction) + GetName(ectErrorSeparator) + UnknownName;
@@ -316,8 +291,8 @@ TQOREvaluation TQORCalcEngine::Evaluate(std::string_view S) {
             return;
         }
         AllClear();
-        for (char Code : Codes) {
-            DispatchCode(Code);
+        for (const TPendingOp& Step : Steps) {
+            PerformStep(Step);
         }
         DoEquals();
         Result.Value = AsFloat();

@@ -8,17 +8,6 @@
 
 namespace qor {
 
-// A function key: its codes by the toggles, how it writes its name, and how it treats the toggles.
-struct TQORCalcFunctionKey {
-    std::array<char, 4> Codes; // no toggle, Inv, Hyp, Inv and Hyp
-    // Evaluates at 0 when there is nothing to apply to, and in prefix mode keeps the toggles set until the
-    // next digit (as do the logarithm keys).
-    bool Trigonometric;
-    bool KeepsToggles;
-    void (TQORCalcEngine::*WriteName)();
-    TQORResCalc Paper; // when there is no WriteName
-};
-
 namespace {
 constexpr long double Pi = std::numbers::pi_v<long double>;
 
@@ -33,56 +22,26 @@ constexpr std::array<double, 26> ReciprocalGamma = {
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
-// Codes on the operator stack
-
-const TQORCalcEngine::TCodeInfo* TQORCalcEngine::FindCode(char Code) {
-    static constexpr TCodeInfo Codes[] = {
-        {'S', false, false, &TQORCalcEngine::CalcSin},     {'s', true, false, &TQORCalcEngine::CalcSin},
-        {'R', false, true, &TQORCalcEngine::CalcSin},      {'r', true, true, &TQORCalcEngine::CalcSin},
-        {'C', false, false, &TQORCalcEngine::CalcCos},     {'c', true, false, &TQORCalcEngine::CalcCos},
-        {'D', false, true, &TQORCalcEngine::CalcCos},      {'d', true, true, &TQORCalcEngine::CalcCos},
-        {'T', false, false, &TQORCalcEngine::CalcTan},     {'t', true, false, &TQORCalcEngine::CalcTan},
-        {'U', false, true, &TQORCalcEngine::CalcTan},      {'u', true, true, &TQORCalcEngine::CalcTan},
-        {'L', false, false, &TQORCalcEngine::CalcLog},     {'l', true, false, &TQORCalcEngine::CalcLog},
-        {'W', false, false, &TQORCalcEngine::CalcLg2},     {'w', true, false, &TQORCalcEngine::CalcLg2},
-        {'N', false, false, &TQORCalcEngine::CalcLn},      {'n', true, false, &TQORCalcEngine::CalcLn},
-        {'Q', false, false, &TQORCalcEngine::CalcSqRoot},  {'q', false, false, &TQORCalcEngine::CalcSquare},
-        {'a', false, false, &TQORCalcEngine::CalcAbs},     {'f', false, false, &TQORCalcEngine::CalcFloor},
-        {'i', false, false, &TQORCalcEngine::CalcCeiling}, {'g', false, false, &TQORCalcEngine::CalcSign},
-        {'G', false, false, &TQORCalcEngine::CalcGamma},   {'A', false, false, &TQORCalcEngine::CalcLnGamma},
-    };
-    for (const TCodeInfo& Info : Codes) {
-        if (Info.Code == Code) {
-            return &Info;
-        }
-    }
-    return nullptr;
-}
-
-bool TQORCalcEngine::IsFunctionCode(char Code) {
-    return FindCode(Code) != nullptr;
-}
-
-long double TQORCalcEngine::ApplyFunction(char Code, long double X) {
-    const TCodeInfo* Info = FindCode(Code);
-    // The code alone says which function it is, whatever was toggled since it was pushed.
-    FInv = Info->Inv;
-    FHyp = Info->Hyp;
-    return CheckFloat((this->*Info->Calc)(X));
-}
-
-// ---------------------------------------------------------------------------------------------------------
 // Function keys
 
-char TQORCalcEngine::FunctionCode(const TQORCalcFunctionKey& Key) const {
-    return Key.Codes[(FInv ? 1U : 0U) + (FHyp ? 2U : 0U)];
+TQORCalcEngine::TPendingOp TQORCalcEngine::PendingFunction(TQORCalcOp Op) const {
+    const TOpRow& Function = Row(Op);
+    return {Op, Function.ReadsInv && FInv, Function.ReadsHyp && FHyp};
 }
 
-void TQORCalcEngine::WriteFunctionName(const TQORCalcFunctionKey& Key) {
-    if (Key.WriteName != nullptr) {
-        (this->*Key.WriteName)();
+long double TQORCalcEngine::ApplyFunction(const TPendingOp& Function, long double X) {
+    // The pending function alone says which function it is, whatever was toggled since it was pushed.
+    FInv = Function.Inv;
+    FHyp = Function.Hyp;
+    return CheckFloat((this->*Row(Function.Op).Calc)(X));
+}
+
+void TQORCalcEngine::WriteFunctionName(TQORCalcOp Op) {
+    const TOpRow& Function = Row(Op);
+    if (Function.WriteName != nullptr) {
+        (this->*Function.WriteName)();
     } else {
-        AddHistoryText(GetName(Key.Paper), false);
+        AddHistoryText(GetName(Function.Paper), false);
     }
 }
 
@@ -101,77 +60,78 @@ bool TQORCalcEngine::TakeArgument(long double& X, bool Pop) {
     return true;
 }
 
-void TQORCalcEngine::FunctionKey(const TQORCalcFunctionKey& Key) {
+void TQORCalcEngine::FunctionKey(TQORCalcOp Op) {
+    const TOpRow& Key = Row(Op);
     Guarded([&] {
         if (FPrefixFunctions) {
             ClearEntry();
-            FOperatorStack.push_back(FunctionCode(Key));
-            WriteFunctionName(Key);
+            FOperatorStack.push_back(PendingFunction(Op));
+            WriteFunctionName(Op);
             if (!Key.KeepsToggles) {
                 ClearToggles();
             }
         } else {
             long double X = 0;
             const bool HasArgument = TakeArgument(X, false);
-            WriteFunctionName(Key);
+            WriteFunctionName(Op);
             if (HasArgument || Key.Trigonometric) {
-                PushOperand(ApplyFunction(FunctionCode(Key), X));
+                PushOperand(ApplyFunction(PendingFunction(Op), X));
             } else {
                 ClearToggles();
                 PushOperand(0);
             }
         }
         DisplayTop();
-        FLastCh = ' ';
+        FLastKey = TKeyClass::None;
     });
 }
 
 void TQORCalcEngine::DoSin() {
-    FunctionKey({{'S', 's', 'R', 'r'}, true, true, &TQORCalcEngine::WriteSinName, ectSinPaper});
+    FunctionKey(TQORCalcOp::Sin);
 }
 
 void TQORCalcEngine::DoCos() {
-    FunctionKey({{'C', 'c', 'D', 'd'}, true, true, &TQORCalcEngine::WriteCosName, ectCosPaper});
+    FunctionKey(TQORCalcOp::Cos);
 }
 
 void TQORCalcEngine::DoTan() {
-    FunctionKey({{'T', 't', 'U', 'u'}, true, true, &TQORCalcEngine::WriteTanName, ectTanPaper});
+    FunctionKey(TQORCalcOp::Tan);
 }
 
 void TQORCalcEngine::DoLog() {
-    FunctionKey({{'L', 'l', 'L', 'l'}, false, true, &TQORCalcEngine::WriteLogName, ectLogPaper});
+    FunctionKey(TQORCalcOp::Log);
 }
 
 void TQORCalcEngine::DoLg2() {
-    FunctionKey({{'W', 'w', 'W', 'w'}, false, true, &TQORCalcEngine::WriteLg2Name, ectLog2Paper});
+    FunctionKey(TQORCalcOp::Lg2);
 }
 
 void TQORCalcEngine::DoLN() {
-    FunctionKey({{'N', 'n', 'N', 'n'}, false, true, &TQORCalcEngine::WriteLnName, ectLnPaper});
+    FunctionKey(TQORCalcOp::Ln);
 }
 
 void TQORCalcEngine::DoAbs() {
-    FunctionKey({{'a', 'a', 'a', 'a'}, false, false, nullptr, ectAbsPaper});
+    FunctionKey(TQORCalcOp::Abs);
 }
 
 void TQORCalcEngine::DoFloor() {
-    FunctionKey({{'f', 'f', 'f', 'f'}, false, false, nullptr, ectFloorPaper});
+    FunctionKey(TQORCalcOp::Floor);
 }
 
 void TQORCalcEngine::DoCeiling() {
-    FunctionKey({{'i', 'i', 'i', 'i'}, false, false, nullptr, ectCeilingPaper});
+    FunctionKey(TQORCalcOp::Ceiling);
 }
 
 void TQORCalcEngine::DoSign() {
-    FunctionKey({{'g', 'g', 'g', 'g'}, false, false, nullptr, ectSignPaper});
+    FunctionKey(TQORCalcOp::Sign);
 }
 
 void TQORCalcEngine::DoGamma() {
-    FunctionKey({{'G', 'G', 'G', 'G'}, false, false, nullptr, ectGammaPaper});
+    FunctionKey(TQORCalcOp::Gamma);
 }
 
 void TQORCalcEngine::DoLnGamma() {
-    FunctionKey({{'A', 'A', 'A', 'A'}, false, false, nullptr, ectLnGammaPaper});
+    FunctionKey(TQORCalcOp::LnGamma);
 }
 
 void TQORCalcEngine::DoSqRoot() {
@@ -180,7 +140,7 @@ void TQORCalcEngine::DoSqRoot() {
         DoSquare();
         return;
     }
-    FunctionKey({{'Q', 'Q', 'Q', 'Q'}, false, false, nullptr, ectSqrtPaper});
+    FunctionKey(TQORCalcOp::SquareRoot);
 }
 
 void TQORCalcEngine::DoSquare() {
@@ -196,7 +156,7 @@ void TQORCalcEngine::DoSquare() {
         PushOperand(CalcSquare(X));
         DisplayTop();
         AddHistoryText(GetName(ectSquarePaper), false);
-        FLastCh = ' ';
+        FLastKey = TKeyClass::None;
     });
 }
 
@@ -217,7 +177,7 @@ void TQORCalcEngine::DoInvert() {
         PushOperand(Result);
         DisplayTop();
         AddHistoryText(GetName(ectInvertPaper), false);
-        FLastCh = ' ';
+        FLastKey = TKeyClass::None;
     });
 }
 

@@ -6,26 +6,102 @@
 #include "QOR.VCL.UICtrls.h"
 
 #include <cmath>
+#include <optional>
+#include <variant>
 
 namespace qor {
 
 namespace {
-// Leaves the old link's notification list and joins the new one's.
-template <typename T> void Relink(TQORBaseComponent& Self, T*& Link, T* Value) {
-    if (Link == Value) {
-        return;
-    }
-    if (Link != nullptr) {
-        Link->UnregisterForNotification(&Self);
-    }
-    Link = Value;
-    if (Link != nullptr) {
-        Link->RegisterForNotification(&Self);
-    }
-}
-
 // The memory keeps all 18 significant digits of its Extended value in the store.
 constexpr int MemoryDecimals = 17;
+
+// A stored setting's value; its type says how it is read and written.
+using TStoredValue = std::variant<bool, int, long double, std::string>;
+
+// One key of the calculator's store section: loading reads it (with the current value as default, unless
+// the row names its own) and hands it to Set, which may refuse it; saving writes what Get gives.
+struct TStoreKey {
+    const char* Key;
+    TStoredValue (*Get)(const TQORCalculator& Calculator);
+    void (*Set)(TQORCalculator& Calculator, const TStoredValue& Value);
+    std::optional<TStoredValue> Default = std::nullopt;
+};
+
+template <typename T> T As(const TStoredValue& Value) {
+    return std::get<T>(Value);
+}
+
+// In the order the store lists them; "Use Memory" comes before the memory it decides on.
+const TStoreKey StoreKeys[] = {
+    {"Radians", [](const TQORCalculator& C) -> TStoredValue { return C.Radians(); },
+     [](TQORCalculator& C, const TStoredValue& V) { C.SetRadians(As<bool>(V)); }, TStoredValue(true)},
+    {"Decimal Places", [](const TQORCalculator& C) -> TStoredValue { return int{C.DecimalPlaces()}; },
+     [](TQORCalculator& C, const TStoredValue& V) {
+         // A count the engine cannot hold keeps the current one.
+         if (const int Decimals = As<int>(V); Decimals >= 0 && Decimals <= UINT8_MAX) {
+             C.SetDecimalPlaces(static_cast<std::uint8_t>(Decimals));
+         }
+     }},
+    {"Use Memory", [](const TQORCalculator& C) -> TStoredValue { return C.LoadMemoryAtStart(); },
+     [](TQORCalculator& C, const TStoredValue& V) { C.SetLoadMemoryAtStart(As<bool>(V)); }},
+    {"Memory", [](const TQORCalculator& C) -> TStoredValue { return C.Memory(); },
+     [](TQORCalculator& C, const TStoredValue& V) {
+         const long double Stored = As<long double>(V);
+         C.SetMemory(C.LoadMemoryAtStart() && std::isfinite(Stored) ? Stored : 0);
+     }},
+    {"Prefix Functions", [](const TQORCalculator& C) -> TStoredValue { return C.PrefixFunctions(); },
+     [](TQORCalculator& C, const TStoredValue& V) { C.SetPrefixFunctions(As<bool>(V)); }},
+    {"Precedence", [](const TQORCalculator& C) -> TStoredValue { return C.Precedence(); },
+     [](TQORCalculator& C, const TStoredValue& V) { C.SetPrecedence(As<bool>(V)); }},
+    {"Position", [](const TQORCalculator& C) -> TStoredValue { return int{C.Position()}; },
+     [](TQORCalculator& C, const TStoredValue& V) {
+         if (const int Place = As<int>(V); Place >= poDesigned && Place <= poOwnerFormCenter) {
+             C.SetPosition(static_cast<TPosition>(Place));
+         }
+     }},
+    {"Stay On Top", [](const TQORCalculator& C) -> TStoredValue { return C.StayOnTop(); },
+     [](TQORCalculator& C, const TStoredValue& V) { C.SetStayOnTop(As<bool>(V)); }},
+    {"Operator Same Line", [](const TQORCalculator& C) -> TStoredValue { return C.OperatorSameLine(); },
+     [](TQORCalculator& C, const TStoredValue& V) { C.SetOperatorSameLine(As<bool>(V)); }},
+    {"Binary Percent", [](const TQORCalculator& C) -> TStoredValue { return C.BinaryPercent(); },
+     [](TQORCalculator& C, const TStoredValue& V) { C.SetBinaryPercent(As<bool>(V)); }},
+    {"Display Font", [](const TQORCalculator& C) -> TStoredValue { return C.DisplayFont(); },
+     [](TQORCalculator& C, const TStoredValue& V) { C.SetDisplayFont(As<std::string>(V)); }},
+};
+
+TStoredValue ReadKey(TQORStoreCtrl& Store, const char* Key, const TStoredValue& Default) {
+    return std::visit(
+        [&](const auto& Value) -> TStoredValue {
+            using T = std::decay_t<decltype(Value)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                return Store.ReadBoolean(Key, Value);
+            } else if constexpr (std::is_same_v<T, int>) {
+                return Store.ReadInteger(Key, Value);
+            } else if constexpr (std::is_same_v<T, long double>) {
+                return Store.ReadExtended(Key, Value);
+            } else {
+                return Store.ReadString(Key, Value);
+            }
+        },
+        Default);
+}
+
+void WriteKey(TQORStoreCtrl& Store, const char* Key, const TStoredValue& Value) {
+    std::visit(
+        [&](const auto& Stored) {
+            using T = std::decay_t<decltype(Stored)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                Store.WriteBoolean(Key, Stored);
+            } else if constexpr (std::is_same_v<T, int>) {
+                Store.WriteInteger(Key, Stored);
+            } else if constexpr (std::is_same_v<T, long double>) {
+                Store.WriteString(Key, FloatToSciStr(ProcessFormatSettings(), MemoryDecimals, {}, Stored));
+            } else {
+                Store.WriteString(Key, Stored);
+            }
+        },
+        Value);
+}
 } // namespace
 
 TQORCalculator::TQORCalculator() : FCalcEngine(std::make_unique<TQORCalcEngine>()) {
@@ -63,17 +139,17 @@ void TQORCalculator::ComponentDestroyed(TComponent* Sender) {
 }
 
 void TQORCalculator::SetFormatter(TQORFormatter* Value) {
-    Relink(*this, FFormatter, Value);
+    QORSwitchNotifier(FFormatter, Value, this);
     FCalcEngine->SetFormatter(FFormatter != nullptr ? FFormatter->FloatSettings()->FloatFormatter()
                                                     : nullptr);
 }
 
 void TQORCalculator::SetUICtrl(TQORUICtrl* Value) {
-    Relink(*this, FUICtrl, Value);
+    QORSwitchNotifier(FUICtrl, Value, this);
 }
 
 void TQORCalculator::SetStoreCtrl(TQORStoreCtrl* Value) {
-    Relink(*this, FStoreCtrl, Value);
+    QORSwitchNotifier(FStoreCtrl, Value, this);
 }
 
 template <typename F> void TQORCalculator::InStoreSection(F&& Body) {
@@ -102,44 +178,17 @@ template <typename F> void TQORCalculator::InStoreSection(F&& Body) {
 
 void TQORCalculator::LoadFromStore() {
     InStoreSection([this](TQORStoreCtrl& Store) {
-        SetRadians(Store.ReadBoolean("Radians", true));
-        // A count the engine cannot hold keeps the current one.
-        const int Decimals = Store.ReadInteger("Decimal Places", DecimalPlaces());
-        if (Decimals >= 0 && Decimals <= UINT8_MAX) {
-            SetDecimalPlaces(static_cast<std::uint8_t>(Decimals));
+        for (const TStoreKey& Key : StoreKeys) {
+            Key.Set(*this, ReadKey(Store, Key.Key, Key.Default ? *Key.Default : Key.Get(*this)));
         }
-        FUseMemory = Store.ReadBoolean("Use Memory", FUseMemory);
-        long double Stored = 0;
-        if (FUseMemory) {
-            Stored = Store.ReadExtended("Memory", Memory());
-        }
-        SetMemory(std::isfinite(Stored) ? Stored : 0);
-        SetPrefixFunctions(Store.ReadBoolean("Prefix Functions", PrefixFunctions()));
-        SetPrecedence(Store.ReadBoolean("Precedence", Precedence()));
-        const int Place = Store.ReadInteger("Position", FPosition);
-        if (Place >= poDesigned && Place <= poOwnerFormCenter) {
-            FPosition = static_cast<TPosition>(Place);
-        }
-        FStayOnTop = Store.ReadBoolean("Stay On Top", FStayOnTop);
-        SetOperatorSameLine(Store.ReadBoolean("Operator Same Line", OperatorSameLine()));
-        SetBinaryPercent(Store.ReadBoolean("Binary Percent", BinaryPercent()));
-        FDisplayFont = Store.ReadString("Display Font", FDisplayFont);
     });
 }
 
 void TQORCalculator::SaveToStore() {
     InStoreSection([this](TQORStoreCtrl& Store) {
-        Store.WriteBoolean("Radians", Radians());
-        Store.WriteInteger("Decimal Places", DecimalPlaces());
-        Store.WriteBoolean("Use Memory", FUseMemory);
-        Store.WriteString("Memory", FloatToSciStr(ProcessFormatSettings(), MemoryDecimals, {}, Memory()));
-        Store.WriteBoolean("Prefix Functions", PrefixFunctions());
-        Store.WriteBoolean("Precedence", Precedence());
-        Store.WriteInteger("Position", FPosition);
-        Store.WriteBoolean("Stay On Top", FStayOnTop);
-        Store.WriteBoolean("Operator Same Line", OperatorSameLine());
-        Store.WriteBoolean("Binary Percent", BinaryPercent());
-        Store.WriteString("Display Font", FDisplayFont);
+        for (const TStoreKey& Key : StoreKeys) {
+            WriteKey(Store, Key.Key, Key.Get(*this));
+        }
     });
 }
 

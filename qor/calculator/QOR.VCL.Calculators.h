@@ -97,6 +97,8 @@ public:
     void SetMemory(long double Value) { FCalcEngine->SetMemory(Value); }
     std::string ValueDisplayed() const { return FCalcEngine->GetDisplayStr(); }
 
+    // One key of a calculator keypad.
+    void Perform(TQORCalcOp Op) { FCalcEngine->Perform(Op); }
     TQOREvaluation Evaluate(std::string_view S) { return FCalcEngine->Evaluate(S); }
     long double EvaluateStr(std::string_view S) { return FCalcEngine->EvaluateStr(S); }
     long double GetVariable(int Index) const { return FCalcEngine->GetVariable(Index); }

@@ -23,6 +23,9 @@ INSTANTIATE_TEST_SUITE_P(
             "WithoutPrecedenceLeftToRight", "2 + 3 * 4 =", {.Precedence = false}, {"20.0000", 20, "", {}}},
         TCalcRow{"PowersOfEqualRankLeftToRight", "2 ^ 3 ^ 2 =", {}, {"64.0000", 64, "", {}}},
         TCalcRow{"InvPowerIsTheRoot", "8 inv ^ 3 =", {}, {"2.0000", 2, "", {}}},
+        TCalcRow{
+            "RootKey", "8 root 3 =", {}, {"2.0000", 2, "", {{"8.0000", "x ^ 1/y", "3.0000", "=", "2.0000"}}}},
+        TCalcRow{"RootKeyWhateverInvSays", "8 inv root 3 =", {}, {"2.0000", 2, "", {}}},
         TCalcRow{"SecondMinusIsASign", "10 - - 5 =", {}, {"15.0000", 15, "", {}}},
         TCalcRow{"LeadingMinusBeforeBracket", "- ( 2 + 3 ) =", {}, {"-5.0000", -5, "", {}}},
         TCalcRow{"BracketsOverridePrecedence", "( 2 + 3 ) * 4 =", {}, {"20.0000", 20, "", {}}},

@@ -112,6 +112,17 @@ TEST_F(CalcEngine, APrefixFunctionKeepsItsMeaningWhenTheTogglesChange) {
     EXPECT_NEAR(0.479425538604203, static_cast<double>(Engine.AsFloat()), 1e-15);
 }
 
+TEST_F(CalcEngine, EveryOperationIsAKeyAndAnyOtherNumberDoesNothing) {
+    for (int Op = 0; Op < QORCalcOpCount; ++Op) {
+        EXPECT_NO_THROW(Engine.Perform(static_cast<TQORCalcOp>(Op))) << Op;
+    }
+    Press("AC 7");
+    Engine.Perform(static_cast<TQORCalcOp>(QORCalcOpCount));
+    Engine.Perform(static_cast<TQORCalcOp>(255));
+    EXPECT_EQ("7", Engine.GetDisplayStr());
+    EXPECT_EQ(TQORCalcOp::Digit7, QORDigitOp(7));
+}
+
 TEST_F(CalcEngine, InputValueAndStringReadTheirText) {
     Engine.InputString("(1,234.5)");
     EXPECT_EQ("-1234.5000", Engine.GetDisplayStr());

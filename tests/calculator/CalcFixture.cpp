@@ -5,52 +5,52 @@
 namespace qor::test {
 
 namespace {
-using TKey = void (TQORCalcEngine::*)();
 
-const std::map<std::string_view, TKey>& Keys() {
-    static const std::map<std::string_view, TKey> Table = {
-        {"+", &TQORCalcEngine::DoAdd},
-        {"-", &TQORCalcEngine::DoSubtract},
-        {"*", &TQORCalcEngine::DoMultiply},
-        {"/", &TQORCalcEngine::DoDivide},
-        {"^", &TQORCalcEngine::DoPower},
-        {"%", &TQORCalcEngine::DoPercent},
-        {"(", &TQORCalcEngine::InputLeftBracket},
-        {")", &TQORCalcEngine::InputRightBracket},
-        {"=", &TQORCalcEngine::DoEquals},
-        {"result", &TQORCalcEngine::DoResult},
-        {".", &TQORCalcEngine::InputDecimalSeparator},
-        {",", &TQORCalcEngine::InputThousandsSeparator},
-        {"E", &TQORCalcEngine::DoExp},
-        {"+/-", &TQORCalcEngine::DoChangeSign},
-        {"BS", &TQORCalcEngine::InputBackspace},
-        {"pi", &TQORCalcEngine::InputPi},
-        {"e", &TQORCalcEngine::InputNaturalConstant},
-        {"rnd", &TQORCalcEngine::InputRandom},
-        {"inv", &TQORCalcEngine::DoInv},
-        {"hyp", &TQORCalcEngine::DoHyp},
-        {"angle", &TQORCalcEngine::ToggleAngleMode},
-        {"MC", &TQORCalcEngine::MemoryClear},
-        {"M+", &TQORCalcEngine::MemoryAdd},
-        {"M-", &TQORCalcEngine::MemorySubtract},
-        {"MR", &TQORCalcEngine::MemoryRecall},
-        {"AC", &TQORCalcEngine::AllClear},
-        {"C", &TQORCalcEngine::ClearDisplay},
-        {"sin", &TQORCalcEngine::DoSin},
-        {"cos", &TQORCalcEngine::DoCos},
-        {"tan", &TQORCalcEngine::DoTan},
-        {"log", &TQORCalcEngine::DoLog},
-        {"lg2", &TQORCalcEngine::DoLg2},
-        {"ln", &TQORCalcEngine::DoLN},
-        {"sqrt", &TQORCalcEngine::DoSqRoot},
-        {"x2", &TQORCalcEngine::DoSquare},
-        {"1/x", &TQORCalcEngine::DoInvert},
-        {"abs", &TQORCalcEngine::DoAbs},
-        {"floor", &TQORCalcEngine::DoFloor},
-        {"ceil", &TQORCalcEngine::DoCeiling},
-        {"sign", &TQORCalcEngine::DoSign},
-        {"gamma", &TQORCalcEngine::DoGamma},
-        {"lngamma", &TQORCalcEngine::DoLnGamma},
+const std::map<std::string_view, TQORCalcOp>& Keys() {
+    static const std::map<std::string_view, TQORCalcOp> Table = {
+        {"+", TQORCalcOp::Add},
+        {"-", TQORCalcOp::Subtract},
+        {"*", TQORCalcOp::Multiply},
+        {"/", TQORCalcOp::Divide},
+        {"^", TQORCalcOp::Power},
+        {"root", TQORCalcOp::Root},
+        {"%", TQORCalcOp::Percent},
+        {"(", TQORCalcOp::LeftBracket},
+        {")", TQORCalcOp::RightBracket},
+        {"=", TQORCalcOp::Equals},
+        {"result", TQORCalcOp::Result},
+        {".", TQORCalcOp::DecimalSeparator},
+        {",", TQORCalcOp::ThousandsSeparator},
+        {"E", TQORCalcOp::Exponent},
+        {"+/-", TQORCalcOp::ChangeSign},
+        {"BS", TQORCalcOp::Backspace},
+        {"pi", TQORCalcOp::Pi},
+        {"e", TQORCalcOp::NaturalConstant},
+        {"rnd", TQORCalcOp::Random},
+        {"inv", TQORCalcOp::Inv},
+        {"hyp", TQORCalcOp::Hyp},
+        {"angle", TQORCalcOp::AngleMode},
+        {"MC", TQORCalcOp::MemoryClear},
+        {"M+", TQORCalcOp::MemoryAdd},
+        {"M-", TQORCalcOp::MemorySubtract},
+        {"MR", TQORCalcOp::MemoryRecall},
+        {"AC", TQORCalcOp::AllClear},
+        {"C", TQORCalcOp::ClearEntry},
+        {"sin", TQORCalcOp::Sin},
+        {"cos", TQORCalcOp::Cos},
+        {"tan", TQORCalcOp::Tan},
+        {"log", TQORCalcOp::Log},
+        {"lg2", TQORCalcOp::Lg2},
+        {"ln", TQORCalcOp::Ln},
+        {"sqrt", TQORCalcOp::SquareRoot},
+        {"x2", TQORCalcOp::Square},
+        {"1/x", TQORCalcOp::Invert},
+        {"abs", TQORCalcOp::Abs},
+        {"floor", TQORCalcOp::Floor},
+        {"ceil", TQORCalcOp::Ceiling},
+        {"sign", TQORCalcOp::Sign},
+        {"gamma", TQORCalcOp::Gamma},
+        {"lngamma", TQORCalcOp::LnGamma},
     };
     return Table;
 }
@@ -71,17 +71,13 @@ void TCalcFixture::Press(std::string_view Sequence) {
         }
         if (IsNumber(Token)) {
             for (char Ch : Token) {
-                if (Ch == '.') {
-                    Engine.InputDecimalSeparator();
-                } else {
-                    Engine.InputDigit(Ch - '0');
-                }
+                Engine.Perform(Ch == '.' ? TQORCalcOp::DecimalSeparator : QORDigitOp(Ch - '0'));
             }
             continue;
         }
         const auto Key = Keys().find(Token);
         ASSERT_NE(Key, Keys().end()) << "no key " << Token;
-        (Engine.*Key->second)();
+        Engine.Perform(Key->second);
     }
 }
 

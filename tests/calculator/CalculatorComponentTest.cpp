@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace qor {
 namespace {
@@ -117,6 +119,23 @@ TEST_F(CalculatorStore, SavedSettingsLoadIntoAnotherCalculator) {
     EXPECT_TRUE(Loaded.BinaryPercent());
     EXPECT_EQ("Tahoma", Loaded.DisplayFont());
     EXPECT_EQ("Main", Store.IniSection());
+}
+
+TEST_F(CalculatorStore, SavingWritesEachKeyOnceInItsOrder) {
+    TQORCalculator Saved;
+    Saved.SetStoreCtrl(&Store);
+    Saved.SaveToStore();
+    std::vector<std::string> Keys;
+    std::istringstream Lines(ReadFile());
+    for (std::string Line; std::getline(Lines, Line);) {
+        if (const std::size_t Equals = Line.find('='); Equals != std::string::npos) {
+            Keys.push_back(Line.substr(0, Equals));
+        }
+    }
+    EXPECT_EQ((std::vector<std::string>{"Radians", "Decimal Places", "Use Memory", "Memory",
+                                        "Prefix Functions", "Precedence", "Position", "Stay On Top",
+                                        "Operator Same Line", "Binary Percent", "Display Font"}),
+              Keys);
 }
 
 TEST_F(CalculatorStore, MemoryIsLoadedOnlyWhenAsked) {
