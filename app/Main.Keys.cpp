@@ -48,6 +48,7 @@ constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
 
 constexpr std::array<int, 3> Prefs{modPrefHints, modPrefPrinting, modPrefUpdates};
 constexpr std::array<int, 3> Tables{modAWG, modPrefixes, modPaperSizes};
+constexpr std::array<int, 3> Gauges{modAWG, 0, 0};
 constexpr std::array<int, 3> Geometry{modCircleCalc, modSphereCalc, 0};
 constexpr std::array<int, 3> UI{modPrefUI, 0, 0};
 constexpr std::array<int, 3> Conv{modConversions, 0, 0};
@@ -70,7 +71,7 @@ const TModuleKey ModuleKeys[] = {
     {Conv, Qt::Key_F10, Ctrl, kaPress, "ToSearchBtn"},   {Conv, Qt::Key_C, Alt, kaDrop, "CopyBtn"},
     {Conv, Qt::Key_E, Alt, kaPress, "EditHideBtn"},      {Conv, Qt::Key_H, Alt, kaPress, "ToggleHideBtn"},
     {Conv, Qt::Key_L, Alt, kaPress, "ClearBtn"},         {Conv, Qt::Key_T, Alt, kaPress, "ShowAbbrevBtn"},
-    {Conv, Qt::Key_F3, Alt, kaPress, "DelLogLine"},
+    {Conv, Qt::Key_F3, Alt, kaPress, "DelLogLine"},      {Gauges, Qt::Key_H, Alt, kaPress, "HideMCMBtn"},
 };
 
 bool InModules(const std::array<int, 3>& Modules, int Module) {

@@ -1,6 +1,9 @@
 #include "Main.Pages.h"
 
+#include "Module.AWG.h"
 #include "Module.Conversions.Placeholder.h"
+#include "Module.MetricPrefixes.h"
+#include "Module.PaperSizes.h"
 #include "Module.ReleaseNotes.h"
 #include "Module.Splash.h"
 
@@ -18,9 +21,9 @@ const TModuleInfo Modules[] = {
     {modPrefPrinting, mgSetup, 2, "PrinterFCB", nullptr, "Printing"},
     {modPrefUpdates, mgSetup, 3, "UpdateCheckCB", nullptr, "Updates"},
     {modWhatsNew, mgInfo, 1, nullptr, CreatePage<TReleaseNotesPage>},
-    {modAWG, mgTools, 0, "CopyBtn", nullptr, "American Wire Gauges"},
-    {modPrefixes, mgTools, 2, "CopyBtn", nullptr, "Metric Prefixes"},
-    {modPaperSizes, mgTools, 1, "CopyBtn", nullptr, "Paper Sizes"},
+    {modAWG, mgTools, 0, "CopyBtn", CreatePage<TAWGForm>},
+    {modPrefixes, mgTools, 2, "CopyBtn", CreatePage<TPrefixForm>},
+    {modPaperSizes, mgTools, 1, "CopyBtn", CreatePage<TPaperSizesForm>},
     {modCircleCalc, mgTools, 3, "Radius", nullptr, "Circle Calculator"},
     {modSphereCalc, mgTools, 4, "Radius", nullptr, "Sphere Calculator"},
     {modConversions, mgMeasurements, -1, "FromValue", CreatePage<TConversionsPlaceholder>},

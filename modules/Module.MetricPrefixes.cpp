@@ -1,0 +1,22 @@
+#include "Module.MetricPrefixes.h"
+
+namespace revizu {
+
+TPrefixForm::TPrefixForm(QWidget* Parent)
+    : TReferenceTablePage(Parent, QStringLiteral("Metric Prefixes"), QStringLiteral("MetricPrefix24"),
+                          QStringLiteral("Metric Prefixes"), "PrefixGrid",
+                          {Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter}) {
+    SetResizeColumns(false);
+    FillGrid();
+    UpdatePreferences();
+}
+
+qor::TQORReferenceTable TPrefixForm::BuildTable() const {
+    return qor::QORMetricPrefixTable();
+}
+
+std::string TPrefixForm::RowText(int Row) const {
+    return qor::QORPlainRowText(Table(), std::size_t(Row));
+}
+
+} // namespace revizu
