@@ -7,7 +7,8 @@
 namespace revizu {
 
 inline constexpr char ProductTitle[] = "Ridezuri Ror";
-inline constexpr char ProductVersion[] = "9.4.1";
+// The version is the project's, so the programs, the package and the captions cannot disagree.
+inline constexpr char ProductVersion[] = RIDEZURI_VERSION;
 inline constexpr char ReleaseDate[] = "30 August 2017";
 inline constexpr char RightsNotice[] =
     "Ridezuri Ror is free to use and to pass on unchanged. It comes with no warranty: check the results that "
