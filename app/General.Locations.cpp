@@ -57,7 +57,14 @@ void CreateConfigFolder(const TRevizuLocations& Locations) {
 
 std::string FindBesideProgram(const TRevizuLocations& Locations, const std::string& DataFolder,
                               const std::string& Name) {
-    for (const std::string& Folder : {Locations.ProgramFolder, WithTrailingSeparator(DataFolder)}) {
+    // A relative data folder is taken from the program folder, so an installation works wherever its
+    // prefix is (/usr from the package, /usr/local from a build installed by hand).
+    const std::filesystem::path Data(DataFolder);
+    const std::string Shared =
+        Data.is_relative() && !DataFolder.empty() && !Locations.ProgramFolder.empty()
+            ? (std::filesystem::path(Locations.ProgramFolder) / Data).lexically_normal().string()
+            : DataFolder;
+    for (const std::string& Folder : {Locations.ProgramFolder, WithTrailingSeparator(Shared)}) {
         std::error_code Error;
         const std::string Path = Folder + Name;
         if (!Folder.empty() && std::filesystem::is_regular_file(Path, Error)) {

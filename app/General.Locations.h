@@ -27,7 +27,8 @@ TRevizuLocations CurrentLocations(bool Portable);
 // store holds the proxy credentials. A failure is not reported here: opening the store tries again.
 void CreateConfigFolder(const TRevizuLocations& Locations);
 
-// The first of the program folder and DataFolder that holds a file called Name; empty when neither does.
+// The first of the program folder and DataFolder (relative: from the program folder) that holds a file
+// called Name; empty when neither does.
 std::string FindBesideProgram(const TRevizuLocations& Locations, const std::string& DataFolder,
                               const std::string& Name);
 

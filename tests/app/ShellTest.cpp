@@ -159,6 +159,15 @@ TEST(LocationsOnDisk, AFileBesideTheProgramWinsOverTheDataFolder) {
     EXPECT_EQ(FindBesideProgram(Here, Folder / "share", "notes.txt"), Folder / "prog/notes.txt");
 }
 
+TEST(LocationsOnDisk, ARelativeDataFolderIsTakenFromTheProgramFolder) {
+    qor::test::TTempFolder Folder;
+    std::filesystem::create_directories(Folder / "bin");
+    std::filesystem::create_directories(Folder / "share/ror");
+    qor::test::WriteFile(Folder / "share/ror/notes.txt", "installed");
+    const TRevizuLocations Here = RevizuLocations(Folder / "bin", "", "ann", false);
+    EXPECT_EQ(FindBesideProgram(Here, "../share/ror", "notes.txt"), Folder / "share/ror/notes.txt");
+}
+
 // ---------------------------------------------------------------------------------------------------------
 
 TEST(HelpTopics, EachMeasurementHasItsTopicAndMagneticFieldStrengthNone) {
