@@ -12,6 +12,9 @@ packages=(
     # Its tests and pictures of its windows: a font for offscreen text, a virtual X display with
     # keyboard and clipboard tools, and PDF tools for printed output.
     fonts-dejavu-core xvfb xauth xdotool xclip poppler-utils
+    # Installation and the Debian package: checks of the desktop entry and the metainfo, and the tools
+    # that read a package's library dependencies.
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
