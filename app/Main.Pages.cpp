@@ -1,10 +1,12 @@
 #include "Main.Pages.h"
 
 #include "Module.AWG.h"
+#include "Module.CircleCalc.h"
 #include "Module.Conversions.Placeholder.h"
 #include "Module.MetricPrefixes.h"
 #include "Module.PaperSizes.h"
 #include "Module.ReleaseNotes.h"
+#include "Module.SphereCalc.h"
 #include "Module.Splash.h"
 
 #include <array>
@@ -24,8 +26,8 @@ const TModuleInfo Modules[] = {
     {modAWG, mgTools, 0, "CopyBtn", CreatePage<TAWGForm>},
     {modPrefixes, mgTools, 2, "CopyBtn", CreatePage<TPrefixForm>},
     {modPaperSizes, mgTools, 1, "CopyBtn", CreatePage<TPaperSizesForm>},
-    {modCircleCalc, mgTools, 3, "Radius", nullptr, "Circle Calculator"},
-    {modSphereCalc, mgTools, 4, "Radius", nullptr, "Sphere Calculator"},
+    {modCircleCalc, mgTools, 3, "Radius", CreatePage<TCircleCalcForm>},
+    {modSphereCalc, mgTools, 4, "Radius", CreatePage<TSphereCalcForm>},
     {modConversions, mgMeasurements, -1, "FromValue", CreatePage<TConversionsPlaceholder>},
 };
 

@@ -1,0 +1,217 @@
+// The circle and sphere pages inside the program, worked with real keys: a value typed into any field
+// gives every other, the decimals spin reaches every number, a negative length or area is told to the
+// user and leaves the fields as they were, and Clear.
+#include "Module.CircleCalc.h"
+#include "Module.SphereCalc.h"
+#include "ModulesFixture.h"
+#include "QtTestSupport.h"
+
+#include "QOR.Math.Globals.h"
+#include "QOR.VCL.SpinEdits.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+#include <cmath>
+
+using namespace revizu;
+using namespace revizu::test;
+
+namespace {
+
+// Types Text into Edit in place of what it holds and leaves it with Tab, as a user does.
+void Enter(QLineEdit* Edit, const QString& Text) {
+    Edit->setFocus();
+    QVERIFY(Edit->hasFocus());
+    Edit->selectAll();
+    QTest::keyClicks(Edit, Text);
+    QTest::keyClick(Edit, Qt::Key_Tab);
+}
+
+QString TextOf(TGeometryPage* Page, const char* Name) {
+    return Page->Field(Name)->text();
+}
+
+bool Near(double Value, double Expected) {
+    return std::fabs(Value - Expected) <= 1e-14 * std::fabs(Expected);
+}
+
+} // namespace
+
+class GeometryPagesTest : public TModulesTestCase {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aRadiusOfOneGivesEveryMeasureOfTheCircle();
+    void eachFieldGivesTheRadius_data();
+    void eachFieldGivesTheRadius();
+    void fifteenDecimalsReachBothPagesAndThePreference();
+    void aNegativeLengthOrAreaIsToldAndChangesWhatThePartSays_data();
+    void aNegativeLengthOrAreaIsToldAndChangesWhatThePartSays();
+    void altLClearsEveryField();
+    void theFieldsLineUpBesideThePicture();
+    void pagesRender();
+};
+
+void GeometryPagesTest::aRadiusOfOneGivesEveryMeasureOfTheCircle() {
+    auto* Page = Show<TCircleCalcForm>(modCircleCalc);
+    QCOMPARE(QApplication::focusWidget(), Page->Field("Radius"));
+    Enter(Page->DecimalPlacesSE, QStringLiteral("8"));
+    Enter(Page->Field("Radius"), QStringLiteral("1"));
+    QCOMPARE(TextOf(Page, "Diameter"), QStringLiteral("2.00000000"));
+    QCOMPARE(TextOf(Page, "Circumference"), QStringLiteral("6.28318531"));
+    QCOMPARE(TextOf(Page, "Area"), QStringLiteral("3.14159265"));
+    QCOMPARE(TextOf(Page, "SCircumference"), QStringLiteral("5.14159265"));
+    QCOMPARE(TextOf(Page, "SCircumference2"), QStringLiteral("3.14159265"));
+    QCOMPARE(TextOf(Page, "SArea"), QStringLiteral("1.57079633"));
+}
+
+void GeometryPagesTest::eachFieldGivesTheRadius_data() {
+    QTest::addColumn<int>("Module");
+    QTest::addColumn<QString>("Field");
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<double>("Radius");
+    const double Pi = double(qor::QORPi);
+    QTest::newRow("circle diameter") << int(modCircleCalc) << "Diameter"
+                                     << "10" << 5.0;
+    QTest::newRow("circle circumference") << int(modCircleCalc) << "Circumference"
+                                          << "10" << 10 / (2 * Pi);
+    QTest::newRow("circle area") << int(modCircleCalc) << "Area"
+                                 << "10" << std::sqrt(10 / Pi);
+    QTest::newRow("semicircle with its diameter") << int(modCircleCalc) << "SCircumference"
+                                                  << "10" << 10 / (Pi + 2);
+    QTest::newRow("semicircle arc alone") << int(modCircleCalc) << "SCircumference2"
+                                          << "10" << 10 / Pi;
+    QTest::newRow("semicircle area") << int(modCircleCalc) << "SArea"
+                                     << "10" << std::sqrt(20 / Pi);
+    QTest::newRow("sphere surface") << int(modSphereCalc) << "SurfaceArea"
+                                    << "4" << std::sqrt(1 / Pi);
+    QTest::newRow("sphere volume") << int(modSphereCalc) << "Volume"
+                                   << "4" << std::cbrt(3 / Pi);
+    QTest::newRow("hemisphere with its face") << int(modSphereCalc) << "HSurfaceArea"
+                                              << "3" << std::sqrt(1 / Pi);
+    QTest::newRow("hemisphere surface 2 without its face") << int(modSphereCalc) << "HSurfaceArea2"
+                                                           << "2" << std::sqrt(1 / Pi);
+    QTest::newRow("hemisphere volume") << int(modSphereCalc) << "HVolume"
+                                       << "2" << std::cbrt(3 / Pi);
+    QTest::newRow("sphere with an expression") << int(modSphereCalc) << "Radius"
+                                               << "2.5" << 2.5;
+}
+
+void GeometryPagesTest::eachFieldGivesTheRadius() {
+    QFETCH(int, Module);
+    QFETCH(QString, Field);
+    QFETCH(QString, Typed);
+    QFETCH(double, Radius);
+    auto* Page = dynamic_cast<TGeometryPage*>(Show<TModulePage>(Module));
+    QVERIFY(Page != nullptr);
+    Enter(Page->Field(Field.toLatin1().constData()), Typed);
+    QVERIFY2(Near(Page->RadiusValue(), Radius), qPrintable(QString::number(Page->RadiusValue(), 'g', 17)));
+    QVERIFY(Near(double(Page->Field("Radius")->AsFloat()), Radius));
+    QVERIFY(Near(double(Page->Field("Diameter")->AsFloat()), 2 * Radius));
+    // The field left keeps what was typed, whatever it was made from.
+    QCOMPARE(double(Page->Field(Field.toLatin1().constData())->AsFloat()), Typed.toDouble());
+}
+
+void GeometryPagesTest::fifteenDecimalsReachBothPagesAndThePreference() {
+    auto* Circle = Show<TCircleCalcForm>(modCircleCalc);
+    Enter(Circle->Field("Radius"), QStringLiteral("1"));
+    Enter(Circle->DecimalPlacesSE, QStringLiteral("15"));
+    QCOMPARE(int(F->DM->DefFormatter().FloatSettings()->DecimalPlaces()), 15);
+    QCOMPARE(TextOf(Circle, "Area"), QStringLiteral("3.141592653589793"));
+    auto* Sphere = Show<TSphereCalcForm>(modSphereCalc);
+    QCOMPARE(Sphere->DecimalPlacesSE->Value(), 15);
+    Enter(Sphere->Field("Radius"), QStringLiteral("1"));
+    for (TGeometryPage* Page : {static_cast<TGeometryPage*>(Circle), static_cast<TGeometryPage*>(Sphere)}) {
+        for (auto* Edit : Page->findChildren<TGeometryEdit*>()) {
+            const QString Text = Edit->text();
+            QCOMPARE(Text.size() - Text.indexOf(QLatin1Char('.')) - 1, 15);
+        }
+    }
+    F->Stop();
+    QVERIFY(F->StoreText().contains("Decimal Places=15"));
+}
+
+void GeometryPagesTest::aNegativeLengthOrAreaIsToldAndChangesWhatThePartSays_data() {
+    QTest::addColumn<int>("Module");
+    QTest::addColumn<QString>("Field");
+    QTest::addColumn<QString>("Message");
+    QTest::addColumn<bool>("RadiusFollows"); // Radius and Diameter show the negative radius
+    QTest::newRow("circle radius") << int(modCircleCalc) << "Radius"
+                                   << "Length must not be Negative" << true;
+    QTest::newRow("circle diameter") << int(modCircleCalc) << "Diameter"
+                                     << "Length must not be Negative" << true;
+    QTest::newRow("circle circumference") << int(modCircleCalc) << "Circumference"
+                                          << "Length must not be Negative" << false;
+    QTest::newRow("circle area") << int(modCircleCalc) << "Area"
+                                 << "Area must not be Negative" << false;
+    QTest::newRow("semicircle area") << int(modCircleCalc) << "SArea"
+                                     << "Area must not be Negative" << false;
+    QTest::newRow("sphere volume") << int(modSphereCalc) << "Volume"
+                                   << "Length must not be Negative" << false;
+}
+
+void GeometryPagesTest::aNegativeLengthOrAreaIsToldAndChangesWhatThePartSays() {
+    QFETCH(int, Module);
+    QFETCH(QString, Field);
+    QFETCH(QString, Message);
+    QFETCH(bool, RadiusFollows);
+    auto* Page = dynamic_cast<TGeometryPage*>(Show<TModulePage>(Module));
+    Enter(Page->Field("Radius"), QStringLiteral("1"));
+    const QString Circumference = TextOf(Page, "Circumference");
+    Enter(Page->Field(Field.toLatin1().constData()), QStringLiteral("-2"));
+    QTRY_COMPARE(F->Warnings, QStringList{Message});
+    QCOMPARE(TextOf(Page, "Circumference") == Circumference, Field != QLatin1String("Circumference"));
+    QCOMPARE(Page->RadiusValue() < 0, RadiusFollows);
+    QCOMPARE(Page->Field("Diameter")->AsFloat() < 0, RadiusFollows);
+    // The program carries on: a valid value mends every field.
+    Enter(Page->Field("Radius"), QStringLiteral("2"));
+    QCOMPARE(double(Page->Field("Diameter")->AsFloat()), 4.0);
+    QCOMPARE(F->Warnings.size(), 1);
+}
+
+void GeometryPagesTest::altLClearsEveryField() {
+    auto* Sphere = Show<TSphereCalcForm>(modSphereCalc);
+    Enter(Sphere->Field("Volume"), QStringLiteral("100"));
+    QVERIFY(Sphere->RadiusValue() > 0);
+    QTest::keyClick(Sphere->Field("Radius"), Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(Sphere->RadiusValue(), 0.0);
+    for (auto* Edit : Sphere->findChildren<TGeometryEdit*>())
+        QCOMPARE(double(Edit->AsFloat()), 0.0);
+}
+
+void GeometryPagesTest::theFieldsLineUpBesideThePicture() {
+    for (const int Module : {int(modCircleCalc), int(modSphereCalc)}) {
+        auto* Page = dynamic_cast<TGeometryPage*>(Show<TModulePage>(Module));
+        const QList<TGeometryEdit*> Edits = Page->findChildren<TGeometryEdit*>();
+        for (TGeometryEdit* Edit : Edits) {
+            QCOMPARE(Edit->x(), Page->Field("Radius")->x());
+            QToolButton* Button = Page->CalcButton(Edit);
+            QCOMPARE(Button->geometry().topLeft(), QPoint(Edit->geometry().right() + 3, Edit->y()));
+            QCOMPARE(Button->width(), Edit->height());
+            QVERIFY(Edit->EditLabel()->geometry().left() >= 0);
+        }
+        QVERIFY(Page->ImagePanel->x() > Page->ExclLbl->geometry().right());
+        QCOMPARE(Page->ImagePanel->y(), Page->Field("Radius")->y());
+        QVERIFY(!Page->ImagePanel->pixmap().isNull());
+    }
+}
+
+void GeometryPagesTest::pagesRender() {
+    Main->resize(TMainForm::DesignSize);
+    for (const int Style : {0, 5}) {
+        F->DM->Preferences.WindowStyle = Style;
+        F->DM->UpdateStyle();
+        Main->UpdatePreferences();
+        const QString Suffix = QString::number(Style);
+        auto* Circle = Show<TCircleCalcForm>(modCircleCalc);
+        Enter(Circle->Field("Radius"), QStringLiteral("1"));
+        QVERIFY(SaveRender(Main, QStringLiteral("CircleCalc") + Suffix));
+        auto* Sphere = Show<TSphereCalcForm>(modSphereCalc);
+        Enter(Sphere->Field("Radius"), QStringLiteral("1"));
+        QVERIFY(SaveRender(Main, QStringLiteral("SphereCalc") + Suffix));
+    }
+}
+
+REVIZU_TEST_CLASS(GeometryPagesTest);
+#include "GeometryPagesTest.moc"
