@@ -190,11 +190,11 @@ long double TQORCalcEngine::ReadNumber(std::string_view Text) const {
     return Value;
 }
 
-std::string TQORCalcEngine::FormatValue(long double Value, std::uint8_t DecimalPlaces) const {
+std::string TQORCalcEngine::FormatValue(long double Value) const {
     if (FFormatter != nullptr) {
-        return FFormatter->ExtendedToStr(Value, DecimalPlaces);
+        return FFormatter->ExtendedToStr(Value, FDecimalPlaces);
     }
-    return FloatToPlainStr(Settings(), DecimalPlaces, TQORFloatOptions{}, Value);
+    return FloatToPlainStr(Settings(), FDecimalPlaces, TQORFloatOptions{}, Value);
 }
 
 std::string TQORCalcEngine::GroupDisplay(std::string_view Text) const {
@@ -843,8 +843,9 @@ void TQORCalcEngine::AddHistoryChar(char Ch, bool IsOperator) {
 }
 
 void TQORCalcEngine::AddHistoryNumber(long double Value, bool Grouped) {
-    FPendingLines.push_back({FHistoryStack.size(), Value, FDecimalPlaces, Grouped});
-    AppendHistoryLine({});
+    // Written now: a tape line keeps the text it had when written, whatever the settings become.
+    const std::string Text = FormatValue(Value);
+    AppendHistoryLine(Grouped ? GroupDisplay(Text) : Text);
 }
 
 void TQORCalcEngine::AddHistoryValue(long double Value) {
@@ -859,22 +860,8 @@ void TQORCalcEngine::AddHistoryDisplay() {
     }
 }
 
-void TQORCalcEngine::WritePendingLines() const {
-    for (const TPendingLine& Line : FPendingLines) {
-        const std::string Value = FormatValue(Line.Value, Line.DecimalPlaces);
-        FHistoryStack[Line.Index] += Line.Grouped ? GroupDisplay(Value) : Value;
-    }
-    FPendingLines.clear();
-}
-
-const std::vector<std::string>& TQORCalcEngine::History() const {
-    WritePendingLines();
-    return FHistoryStack;
-}
-
 void TQORCalcEngine::ClearHistory() {
     FHistoryStack.clear();
-    FPendingLines.clear();
     // A held operator belongs to the tape it was typed on.
     FHistoryHold.clear();
     FLastHistoryAccess = -1;

@@ -93,7 +93,7 @@ public:
 
     // --- Paper tape
     int HistoryLength() const { return static_cast<int>(FHistoryStack.size()); }
-    const std::vector<std::string>& History() const;
+    const std::vector<std::string>& History() const { return FHistoryStack; }
     // A client's bookmark; the engine only resets it.
     int HistoryPosition() const { return FLastHistoryAccess; }
     void SetHistoryPosition(int Value) { FLastHistoryAccess = Value; }
@@ -297,8 +297,7 @@ private:
     const TFormatSettings& Settings() const;
     void RefreshSettings() const;
     long double ReadNumber(std::string_view Text) const;
-    std::string FormatValue(long double Value) const { return FormatValue(Value, FDecimalPlaces); }
-    std::string FormatValue(long double Value, std::uint8_t DecimalPlaces) const;
+    std::string FormatValue(long double Value) const;
     std::string GroupDisplay(std::string_view Text) const;
     void Display(std::string Text);
     void DisplayEntry();
@@ -338,12 +337,10 @@ private:
     long double Finish(long double Result);
     double GammaArgument(long double X) const;
 
-    // Values reach the tape as numbers and are written when the tape is read.
     void AppendHistoryLine(const std::string& Text);
     void AddHistoryNumber(long double Value, bool Grouped);
     // The display text as a tape line.
     void AddHistoryDisplay();
-    void WritePendingLines() const;
 
     void MemoryChange(int Sign, TQORResCalc Paper);
     void WriteMemoryLine();
@@ -387,14 +384,7 @@ private:
     bool FPrefixFunctions = true;
     bool FPrecedence = true;
     bool FMemoryHistory = false;
-    struct TPendingLine {
-        std::size_t Index;
-        long double Value;
-        std::uint8_t DecimalPlaces;
-        bool Grouped;
-    };
-    mutable std::vector<std::string> FHistoryStack;
-    mutable std::vector<TPendingLine> FPendingLines;
+    std::vector<std::string> FHistoryStack;
     int FLastHistoryAccess = -1;
     std::uint8_t FMaxDisplayLength = 26;
     bool FEnableGrads = false;

@@ -42,6 +42,17 @@ TEST_F(CalcEngine, DisplayGroupsDigitsWhenTheFormatterShowsThousands) {
     EXPECT_EQ("-1,234.", Engine.GetDisplayStr());
 }
 
+TEST_F(CalcEngine, TapeLinesKeepTheTextTheyHadWhenWritten) {
+    Press("1234 + 1 =");
+    Formatter.SetShowThousands(true);
+    Formatter.SetTrimTrailingZeroes(true);
+    Engine.SetDecimalPlaces(2);
+    Press("+ 1000 =");
+    EXPECT_EQ(
+        (std::vector<std::string>{"1234.0000", "+", "1.0000", "=", "1235.0000", "+", "1,000", "=", "2,235"}),
+        Engine.History());
+}
+
 TEST_F(CalcEngine, EventsReportTheirChanges) {
     std::vector<std::string> Seen;
     const auto Log = [&](const char* Name) { return [&Seen, Name](TObject*) { Seen.emplace_back(Name); }; };
