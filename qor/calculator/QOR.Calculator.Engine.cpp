@@ -204,8 +204,10 @@ std::string TQORCalcEngine::GroupDisplay(std::string_view Text) const {
     const TFormatSettings& S = Settings();
     const std::string& Group = S.ThousandSeparator;
     std::string Plain = Group.empty() ? std::string(Text) : StripThousands(Text, Group);
+    // Only the mantissa's integer digits are grouped: the fraction and the exponent stay as they are.
     const std::size_t IntegerEnd =
-        S.DecimalSeparator.empty() ? std::string::npos : Plain.find(S.DecimalSeparator);
+        std::min(S.DecimalSeparator.empty() ? std::string::npos : Plain.find(S.DecimalSeparator),
+                 Plain.find_first_of("Ee"));
     std::string Integer = Plain.substr(0, IntegerEnd);
     const std::string Rest = IntegerEnd == std::string::npos ? std::string() : Plain.substr(IntegerEnd);
     // Right to left over runs of digits (anything else starts a new run), built backwards.

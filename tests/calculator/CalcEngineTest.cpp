@@ -42,6 +42,19 @@ TEST_F(CalcEngine, DisplayGroupsDigitsWhenTheFormatterShowsThousands) {
     EXPECT_EQ("-1,234.", Engine.GetDisplayStr());
 }
 
+TEST_F(CalcEngine, ExponentDigitsAreNotGrouped) {
+    Formatter.SetShowThousands(true);
+    Press("1 E 1 2 3 4");
+    EXPECT_EQ("1E1234", Engine.GetDisplayStr());
+    Press("C 1 2 3 4 5 E 1 2 3 4 +/-");
+    EXPECT_EQ("12,345E-1234", Engine.GetDisplayStr());
+    Press("C 1 2 3 4 . 5 E 1 0 0 0");
+    EXPECT_EQ("1,234.5E1000", Engine.GetDisplayStr());
+    Engine.SetDecimalPlaces(0);
+    Engine.InputValue(1e300L);
+    EXPECT_EQ(Formatter.ExtendedToStr(1e300L, 0), Engine.GetDisplayStr());
+}
+
 TEST_F(CalcEngine, TapeLinesKeepTheTextTheyHadWhenWritten) {
     Press("1234 + 1 =");
     Formatter.SetShowThousands(true);
