@@ -50,8 +50,9 @@ Converts VALUE from unit FROM to unit TO and prints the conversion line as the a
 it, for example "5.0000 Miles = 8.0467 Kilometres".
 
 VALUE is a number or an expression (2*3, 1.5e3+1, sqrt(2)), or a composite text when FROM is a composite
-unit ("5 ft 3 in", "10° 20' 30\"", "1 d 2 h 3 m 4 s"). A composite TO unit is written as the application
-writes it. Quote values and unit names that contain blanks.
+unit ("5 ft 3 in", "10° 20' 30\"", "1 d 2 h 3 m 4 s", "5 3"); a number without a unit is the part after
+the one before it, and a composite text with anything left unread fails. A composite TO unit is written
+as the application writes it. Quote values and unit names that contain blanks.
 
 A unit is named by its English name (International or US spelling, singular or plural) or its
 abbreviation, case and blanks ignored ("feet/inches" names "Feet / Inches"), or spelt on a plain keyboard:

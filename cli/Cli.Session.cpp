@@ -119,22 +119,11 @@ double TSession::ReadValue(TUnitRef Unit, std::string_view Text) {
 }
 
 double TSession::ReadComposite(TUnitRef Unit, std::string_view Text) const {
-    // The parser reads any text, a text without a number as 0; that is a typing error here.
-    if (Text.find_first_of("0123456789") == std::string_view::npos) {
-        Failure("no number in \"" + std::string(Text) + "\" for " + UnitText(Unit, false));
+    double Value = 0;
+    if (!FConverter->TryCompositeStrToValue(Unit.Measurement, Unit.Unit, Text, Value)) {
+        Failure("cannot read \"" + std::string(Text) + "\" as " + UnitText(Unit, false));
     }
-    const TQORBaseConversion& Conversion = *FConverter->ConversionClass(Unit.Measurement);
-    const int Composite = Unit.Unit - Conversion.NoSimpleUnits();
-    const TQORCompositeParts Parts = Conversion.ParseComposite(Composite, Text);
-    const TQORCompositeRow& Row = Conversion.Table().Composites[static_cast<std::size_t>(Composite)];
-    // Folded into the first part: feet + inches / 12, days + hours / 24 + minutes / 1440 + ...
-    double Value = Parts[0];
-    double Scale = 1;
-    for (int Part = 1; Part < QORCompositePartCount(Row); ++Part) {
-        Scale *= static_cast<double>(Row.Ratios[static_cast<std::size_t>(Part - 1)]);
-        Value += Parts[static_cast<std::size_t>(Part)] / Scale;
-    }
-    return Checked(Value);
+    return Value;
 }
 
 double TSession::ReadExpression(std::string_view Text) {

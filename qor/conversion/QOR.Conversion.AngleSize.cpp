@@ -59,21 +59,26 @@ constexpr TQORUnitRow AngleSizeRows[] = {
 };
 static_assert(QORUnitsDense(AngleSizeRows));
 
-// Fixed words and single letters that also stand for a part, after the unit names: "10 deg 20 min",
-// "10d 20m 30s". The two-part entry reads minutes before degrees, the three-part one in order.
+// Fixed words (singular names first, so "degree" is not read as "deg" and "ree") and single letters that
+// also stand for a part, after the unit names: "10 deg 20 min", "10d 20m 30s". The two-part entry reads
+// minutes before degrees, the three-part one in order.
 constexpr TQORMarkerWord DegreesMinutesWords[] = {
-    {.Text = " degs", .Part = 0}, {.Text = "degs", .Part = 0},  {.Text = " deg", .Part = 0},
-    {.Text = "deg", .Part = 0},   {.Text = " mins", .Part = 1}, {.Text = "mins", .Part = 1},
-    {.Text = " min", .Part = 1},  {.Text = "min", .Part = 1},   {.Text = " m", .Part = 1},
-    {.Text = "m", .Part = 1},     {.Text = " d", .Part = 0},    {.Text = "d", .Part = 0},
+    {.Text = " degree", .Part = 0}, {.Text = "degree", .Part = 0}, {.Text = " minute", .Part = 1},
+    {.Text = "minute", .Part = 1},  {.Text = " degs", .Part = 0},  {.Text = "degs", .Part = 0},
+    {.Text = " deg", .Part = 0},    {.Text = "deg", .Part = 0},    {.Text = " mins", .Part = 1},
+    {.Text = "mins", .Part = 1},    {.Text = " min", .Part = 1},   {.Text = "min", .Part = 1},
+    {.Text = " m", .Part = 1},      {.Text = "m", .Part = 1},      {.Text = " d", .Part = 0},
+    {.Text = "d", .Part = 0},
 };
 constexpr TQORMarkerWord DegreesMinutesSecondsWords[] = {
-    {.Text = " degs", .Part = 0}, {.Text = "degs", .Part = 0},  {.Text = " deg", .Part = 0},
-    {.Text = "deg", .Part = 0},   {.Text = " mins", .Part = 1}, {.Text = "mins", .Part = 1},
-    {.Text = " min", .Part = 1},  {.Text = "min", .Part = 1},   {.Text = " secs", .Part = 2},
-    {.Text = "secs", .Part = 2},  {.Text = " sec", .Part = 2},  {.Text = "sec", .Part = 2},
-    {.Text = " d", .Part = 0},    {.Text = "d", .Part = 0},     {.Text = " m", .Part = 1},
-    {.Text = "m", .Part = 1},     {.Text = " s", .Part = 2},    {.Text = "s", .Part = 2},
+    {.Text = " degree", .Part = 0}, {.Text = "degree", .Part = 0},  {.Text = " minute", .Part = 1},
+    {.Text = "minute", .Part = 1},  {.Text = " second", .Part = 2}, {.Text = "second", .Part = 2},
+    {.Text = " degs", .Part = 0},   {.Text = "degs", .Part = 0},    {.Text = " deg", .Part = 0},
+    {.Text = "deg", .Part = 0},     {.Text = " mins", .Part = 1},   {.Text = "mins", .Part = 1},
+    {.Text = " min", .Part = 1},    {.Text = "min", .Part = 1},     {.Text = " secs", .Part = 2},
+    {.Text = "secs", .Part = 2},    {.Text = " sec", .Part = 2},    {.Text = "sec", .Part = 2},
+    {.Text = " d", .Part = 0},      {.Text = "d", .Part = 0},       {.Text = " m", .Part = 1},
+    {.Text = "m", .Part = 1},       {.Text = " s", .Part = 2},      {.Text = "s", .Part = 2},
 };
 
 constexpr TQORCompositeRow AngleSizeComposites[] = {

@@ -183,6 +183,16 @@ double TQORUnitConversion::DoConversion(int Measurement, int FromIndex, int ToIn
 // ---------------------------------------------------------------------------------------------------------
 // Composite entries
 
+bool TQORUnitConversion::TryParseComposite(TQORMeasurement Measurement, int Composite, std::string_view S,
+                                           TQORCompositeParts& Parts) const {
+    return Converter(Measurement).TryParseComposite(Composite, S, Parts);
+}
+
+bool TQORUnitConversion::TryCompositeStrToValue(TQORMeasurement Measurement, int Unit, std::string_view S,
+                                                double& Value) const {
+    return Converter(Measurement).TryCompositeStrToValue(Unit, S, Value);
+}
+
 TQORCompositeParts TQORUnitConversion::ParseComposite(TQORMeasurement Measurement, int Composite,
                                                       std::string_view S) const {
     return Converter(Measurement).ParseComposite(Composite, S);

@@ -84,8 +84,16 @@ public:
     double DoConversion(int Measurement, int FromIndex, int ToIndex, double FromValue) const;
 
     // Composite entries, forwarded to the measurement's object (Composite counts from 0 within the
-    // measurement). Values are in the composite's first part.
+    // measurement; the rules of an entry are at TQORBaseConversion::TryParseComposite). Values are in the
+    // composite's first part.
+    bool TryParseComposite(TQORMeasurement Measurement, int Composite, std::string_view S,
+                           TQORCompositeParts& Parts) const;
     TQORCompositeParts ParseComposite(TQORMeasurement Measurement, int Composite, std::string_view S) const;
+    // The entry of a composite unit (Unit: the unit number, as IsComposite takes it) as the value the
+    // converter takes for it, in the composite's first part; false (Value 0) when the entry cannot be read
+    // whole or Unit is not composite.
+    bool TryCompositeStrToValue(TQORMeasurement Measurement, int Unit, std::string_view S,
+                                double& Value) const;
     std::string CompositeToStr(TQORMeasurement Measurement, int Composite, double Value) const;
 
     void ParseFeetAndInches(std::string_view S, double& Feet, double& Inches) const;

@@ -155,9 +155,15 @@ constexpr TQORUnitRow DistanceRows[] = {
 };
 static_assert(QORUnitsDense(DistanceRows));
 
-constexpr TQORCompositeRow DistanceComposites[] = {
-    {.Unit = edtFeetInches, .Parts = {edtFeet, edtInches}, .Ratios = {12}, .Markers = {"'", "\""}},
-};
+// The singular names, which the unit names (plural) do not cover.
+constexpr TQORUnitWord DistanceWords[] = {
+    {" foot", edtFeet}, {"foot", edtFeet}, {" inch", edtInches}, {"inch", edtInches}};
+
+constexpr TQORCompositeRow FeetInches{
+    .Unit = edtFeetInches, .Parts = {edtFeet, edtInches}, .Ratios = {12}, .Markers = {"'", "\""}};
+constexpr auto FeetInchesWords = QORCompositeWords(FeetInches, DistanceWords);
+
+constexpr TQORCompositeRow DistanceComposites[] = {QORWithWords(FeetInches, FeetInchesWords)};
 
 } // namespace
 

@@ -99,13 +99,28 @@ constexpr TQORUnitRow MassRows[] = {
 };
 static_assert(QORUnitsDense(MassRows));
 
+// The singular names, which the unit names (plural) do not cover, and the plural "lbs".
+constexpr TQORUnitWord MassWords[] = {
+    {" stone", emtStones}, {"stone", emtStones}, {" pound", emtPounds}, {"pound", emtPounds},
+    {" lbs", emtPounds},   {"lbs", emtPounds},   {" ounce", emtOunces}, {"ounce", emtOunces},
+};
+
+constexpr TQORCompositeRow PoundsOunces{
+    .Unit = emtPoundsOunces, .Parts = {emtPounds, emtOunces}, .Ratios = {16}, .Markers = {"'", "\""}};
+constexpr TQORCompositeRow StonesPounds{
+    .Unit = emtStonesPounds, .Parts = {emtStones, emtPounds}, .Ratios = {14}, .Markers = {"'", "\""}};
+constexpr TQORCompositeRow StonesPoundsOunces{.Unit = emtStonesPoundsOunces,
+                                              .Parts = {emtStones, emtPounds, emtOunces},
+                                              .Ratios = {14, 16},
+                                              .Markers = {"?", "'", "\""}};
+constexpr auto PoundsOuncesWords = QORCompositeWords(PoundsOunces, MassWords);
+constexpr auto StonesPoundsWords = QORCompositeWords(StonesPounds, MassWords);
+constexpr auto StonesPoundsOuncesWords = QORCompositeWords(StonesPoundsOunces, MassWords);
+
 constexpr TQORCompositeRow MassComposites[] = {
-    {.Unit = emtPoundsOunces, .Parts = {emtPounds, emtOunces}, .Ratios = {16}, .Markers = {"'", "\""}},
-    {.Unit = emtStonesPounds, .Parts = {emtStones, emtPounds}, .Ratios = {14}, .Markers = {"'", "\""}},
-    {.Unit = emtStonesPoundsOunces,
-     .Parts = {emtStones, emtPounds, emtOunces},
-     .Ratios = {14, 16},
-     .Markers = {"?", "'", "\""}},
+    QORWithWords(PoundsOunces, PoundsOuncesWords),
+    QORWithWords(StonesPounds, StonesPoundsWords),
+    QORWithWords(StonesPoundsOunces, StonesPoundsOuncesWords),
 };
 static_assert(QORUnitsDense(MassComposites));
 

@@ -90,44 +90,16 @@ static_assert(QORUnitsDense(TimeRows));
 // composite entry (after the names, before the abbreviations). A composite takes those of its own parts.
 // Letters of different units never meet in one replacement (the markers hold no letters), so this one order
 // also serves hours and minutes, whose letters read minutes first.
-struct TTimeWord {
-    std::string_view Text;
-    TQORTime Unit;
+constexpr TQORUnitWord TimeWords[] = {
+    {" days", ettDays},      {"days", ettDays},      {" day", ettDays},       {"day", ettDays},
+    {" hour", ettHours},     {"hour", ettHours},     {" hrs", ettHours},      {"hrs", ettHours},
+    {" hr", ettHours},       {"hr", ettHours},       {" minute", ettMinutes}, {"minute", ettMinutes},
+    {" mins", ettMinutes},   {"mins", ettMinutes},   {" min", ettMinutes},    {"min", ettMinutes},
+    {" second", ettSeconds}, {"second", ettSeconds}, {" secs", ettSeconds},   {"secs", ettSeconds},
+    {" sec", ettSeconds},    {"sec", ettSeconds},    {" d", ettDays},         {"d", ettDays},
+    {" h", ettHours},        {"h", ettHours},        {" m", ettMinutes},      {"m", ettMinutes},
+    {" s", ettSeconds},      {"s", ettSeconds},
 };
-
-constexpr TTimeWord TimeWords[] = {
-    {" days", ettDays},   {"days", ettDays},   {" hrs", ettHours},    {"hrs", ettHours},
-    {" hr", ettHours},    {"hr", ettHours},    {" mins", ettMinutes}, {"mins", ettMinutes},
-    {" min", ettMinutes}, {"min", ettMinutes}, {" secs", ettSeconds}, {"secs", ettSeconds},
-    {" sec", ettSeconds}, {"sec", ettSeconds}, {" d", ettDays},       {"d", ettDays},
-    {" h", ettHours},     {"h", ettHours},     {" m", ettMinutes},    {"m", ettMinutes},
-    {" s", ettSeconds},   {"s", ettSeconds},
-};
-
-struct TWordList {
-    std::array<TQORMarkerWord, std::size(TimeWords)> Words{};
-    size_t Count = 0;
-};
-
-constexpr TWordList WordsFor(const TQORCompositeRow& Composite) {
-    TWordList List;
-    for (const TTimeWord& Word : TimeWords) {
-        for (int Part = 0; Part < QORCompositePartCount(Composite); ++Part) {
-            if (Composite.Parts[static_cast<size_t>(Part)] == Word.Unit) {
-                List.Words[List.Count++] = {.Text = Word.Text, .Part = Part};
-            }
-        }
-    }
-    return List;
-}
-
-constexpr TQORCompositeRow WithWords(TQORCompositeRow Composite, const TWordList& List) {
-    Composite.Words = std::span<const TQORMarkerWord>(List.Words.data(), List.Count);
-    // The abbreviations are letters of the words ("s" of "mins"): after them, "2 mins 30 secs" would read
-    // as 2 minutes and no seconds.
-    Composite.WordsBeforeAbbrevs = true;
-    return Composite;
-}
 
 // Markers: days "#", hours "°", minutes "'", seconds '"'. Names and abbreviations are replaced from the
 // smallest part up.
@@ -152,16 +124,16 @@ constexpr TQORCompositeRow MinutesSeconds{.Unit = ettMinutesSeconds,
                                           .Markers = {"'", "\""},
                                           .NamesLastFirst = true};
 
-constexpr TWordList HoursMinutesWords = WordsFor(HoursMinutes);
-constexpr TWordList HoursMinutesSecondsWords = WordsFor(HoursMinutesSeconds);
-constexpr TWordList DaysHoursMinutesSecondsWords = WordsFor(DaysHoursMinutesSeconds);
-constexpr TWordList MinutesSecondsWords = WordsFor(MinutesSeconds);
+constexpr auto HoursMinutesWords = QORCompositeWords(HoursMinutes, TimeWords);
+constexpr auto HoursMinutesSecondsWords = QORCompositeWords(HoursMinutesSeconds, TimeWords);
+constexpr auto DaysHoursMinutesSecondsWords = QORCompositeWords(DaysHoursMinutesSeconds, TimeWords);
+constexpr auto MinutesSecondsWords = QORCompositeWords(MinutesSeconds, TimeWords);
 
 constexpr TQORCompositeRow TimeComposites[] = {
-    WithWords(HoursMinutes, HoursMinutesWords),
-    WithWords(HoursMinutesSeconds, HoursMinutesSecondsWords),
-    WithWords(DaysHoursMinutesSeconds, DaysHoursMinutesSecondsWords),
-    WithWords(MinutesSeconds, MinutesSecondsWords),
+    QORWithWords(HoursMinutes, HoursMinutesWords),
+    QORWithWords(HoursMinutesSeconds, HoursMinutesSecondsWords),
+    QORWithWords(DaysHoursMinutesSeconds, DaysHoursMinutesSecondsWords),
+    QORWithWords(MinutesSeconds, MinutesSecondsWords),
 };
 static_assert(QORUnitsDense(TimeComposites));
 

@@ -3,9 +3,9 @@
 #include "QOR.Formatters.Numeric.h"
 #include "QOR.Math.Globals.h"
 #include "QOR.Resources.Conversion.h"
+#include "QOR.Text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,10 +14,6 @@ namespace qor {
 namespace {
 
 constexpr double DifferTolerance = 1e-13;
-
-bool SameCharNoCase(char A, char B) {
-    return std::tolower(static_cast<unsigned char>(A)) == std::tolower(static_cast<unsigned char>(B));
-}
 
 // Every occurrence of Old, ignoring ASCII case, left to right without rescanning replaced text. An empty
 // Old (a unit without abbreviation) replaces nothing.
@@ -29,7 +25,8 @@ void ReplaceAllNoCase(std::string& S, std::string_view Old, std::string_view New
     size_t I = 0;
     while (I < S.size()) {
         if (S.size() - I >= Old.size() &&
-            std::equal(Old.begin(), Old.end(), S.begin() + static_cast<std::ptrdiff_t>(I), SameCharNoCase)) {
+            std::equal(Old.begin(), Old.end(), S.begin() + static_cast<std::ptrdiff_t>(I),
+                       QORSameCharNoCase)) {
             Result += New;
             I += Old.size();
         } else {
@@ -37,25 +34,6 @@ void ReplaceAllNoCase(std::string& S, std::string_view Old, std::string_view New
         }
     }
     S = std::move(Result);
-}
-
-std::string Trimmed(std::string_view S) {
-    const auto Blank = [](char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; };
-    while (!S.empty() && Blank(S.front())) {
-        S.remove_prefix(1);
-    }
-    while (!S.empty() && Blank(S.back())) {
-        S.remove_suffix(1);
-    }
-    return std::string(S);
-}
-
-int PositionOf(std::string_view S, std::string_view Marker) {
-    if (Marker.empty()) {
-        return -1;
-    }
-    const size_t Pos = S.find(Marker);
-    return Pos == std::string_view::npos ? -1 : static_cast<int>(Pos);
 }
 
 } // namespace
@@ -301,93 +279,18 @@ double TQORBaseConversion::PartToDouble(std::string_view Text) const {
     return TolerantStrToFloat(ProcessFormatSettings(), Text, Value) ? Value : 0;
 }
 
-std::string TQORBaseConversion::ExtractNumberBefore(std::string_view S, int Pos) const {
-    if (Pos < 0 || S.size() < 2) {
-        return {};
-    }
-    const std::string Separator = FormatSettings().DecimalSeparator;
-    const auto Sign = [](char C) {
-        return std::isdigit(static_cast<unsigned char>(C)) || C == '-' || C == '+' || C == 'E' || C == 'e';
-    };
-    // Walks left over digits, signs, exponents and decimal separators (which may be several bytes long).
-    const size_t End = std::min(static_cast<size_t>(Pos), S.size() - 1) + 1;
-    size_t Start = End;
-    while (Start > 0) {
-        if (Sign(S[Start - 1])) {
-            --Start;
-        } else if (!Separator.empty() && Start >= Separator.size() &&
-                   S.substr(Start - Separator.size(), Separator.size()) == Separator) {
-            Start -= Separator.size();
-        } else {
-            break;
-        }
-    }
-    return std::string(S.substr(Start, End - Start));
-}
-
-TQORCompositeParts TQORBaseConversion::ParseParts(std::string_view S, std::span<const int> Positions,
-                                                  int FirstMarkerEnd) const {
-    TQORCompositeParts Parts{};
-    const size_t Count = Positions.size();
-    if (std::all_of(Positions.begin(), Positions.end(), [](int Pos) { return Pos < 0; })) {
-        // Plain numbers separated by single spaces; the last part takes the rest of the text.
-        std::string_view Rest = S;
-        for (size_t I = 0; I < Count; ++I) {
-            const size_t Space = I + 1 < Count ? Rest.find(' ') : std::string_view::npos;
-            Parts[I] = PartToDouble(Rest.substr(0, Space));
-            if (Space == std::string_view::npos) {
-                break;
-            }
-            Rest.remove_prefix(Space + 1);
-        }
-        return Parts;
-    }
-    for (size_t I = 0; I < Count; ++I) {
-        if (Positions[I] >= 0) {
-            Parts[I] = PartToDouble(ExtractNumberBefore(S, Positions[I] - 1));
-        }
-    }
-    const bool AfterFirst = Positions[0] >= 0 && FirstMarkerEnd < static_cast<int>(S.size());
-    if (Positions[Count - 1] < 0 && AfterFirst) {
-        Parts[Count - 1] = PartToDouble(S.substr(static_cast<size_t>(FirstMarkerEnd)));
-    }
-    return Parts;
-}
-
-void TQORBaseConversion::ParseTwoParts(std::string_view S, int Pos1, int Pos2, double& P1, double& P2) const {
-    const int Positions[] = {Pos1, Pos2};
-    const TQORCompositeParts Parts = ParseParts(S, Positions, Pos1 + 1);
-    P1 = Parts[0];
-    P2 = Parts[1];
-}
-
-void TQORBaseConversion::ParseThreeParts(std::string_view S, int Pos1, int Pos2, int Pos3, double& P1,
-                                         double& P2, double& P3) const {
-    const int Positions[] = {Pos1, Pos2, Pos3};
-    const TQORCompositeParts Parts = ParseParts(S, Positions, Pos1 + 1);
-    P1 = Parts[0];
-    P2 = Parts[1];
-    P3 = Parts[2];
-}
-
-void TQORBaseConversion::ParseFourParts(std::string_view S, int Pos1, int Pos2, int Pos3, int Pos4,
-                                        double& P1, double& P2, double& P3, double& P4) const {
-    const int Positions[] = {Pos1, Pos2, Pos3, Pos4};
-    const TQORCompositeParts Parts = ParseParts(S, Positions, Pos1 + 1);
-    P1 = Parts[0];
-    P2 = Parts[1];
-    P3 = Parts[2];
-    P4 = Parts[3];
-}
-
-void TQORBaseConversion::NormaliseParts(std::span<double> Parts, std::span<const double> Ratios) {
+double TQORBaseConversion::FoldParts(std::span<const double> Parts, std::span<const double> Ratios) {
     double Total = Parts[0];
     double Scale = 1;
     for (size_t I = 0; I < Ratios.size(); ++I) {
         Scale *= Ratios[I];
         Total += Parts[I + 1] / Scale;
     }
-    double Rest = Total;
+    return Total;
+}
+
+void TQORBaseConversion::NormaliseParts(std::span<double> Parts, std::span<const double> Ratios) {
+    double Rest = FoldParts(Parts, Ratios);
     for (size_t I = 0; I < Ratios.size(); ++I) {
         Parts[I] = std::trunc(Rest);
         Rest = Ratios[I] * (Rest - Parts[I]);
@@ -423,63 +326,149 @@ void TQORBaseConversion::NormaliseFourParts(double& P1, double& P2, double& P3, 
     P4 = Parts[3];
 }
 
-namespace {
-bool NegativeFirstPart(std::string_view Text) {
-    const size_t First = Text.find_first_not_of(' ');
-    return First != std::string_view::npos && Text[First] == '-';
-}
-} // namespace
-
-TQORCompositeParts TQORBaseConversion::ParseComposite(int Composite, std::string_view S) const {
-    const TQORCompositeRow* Unit = CompositeRow(Composite);
-    if (Unit == nullptr) {
-        return {};
+std::span<const double>
+TQORBaseConversion::CompositeRatios(const TQORCompositeRow& Unit,
+                                    std::array<double, QORMaxCompositeParts - 1>& Ratios) {
+    const size_t Count = static_cast<size_t>(QORCompositePartCount(Unit));
+    for (size_t I = 0; I + 1 < Count; ++I) {
+        Ratios[I] = static_cast<double>(Unit.Ratios[I]);
     }
-    const size_t Count = static_cast<size_t>(QORCompositePartCount(*Unit));
-    std::string Text = Trimmed(StripThousands(S, FormatSettings().ThousandSeparator));
-    ReplaceAllNoCase(Text, "  ", "");
-    const auto ReplaceWords = [&Text, Unit] {
-        for (const TQORMarkerWord& Word : Unit->Words) {
-            ReplaceAllNoCase(Text, Word.Text, Unit->Markers[static_cast<size_t>(Word.Part)]);
+    return std::span<const double>(Ratios).first(Count - 1);
+}
+
+std::string TQORBaseConversion::MarkedEntry(const TQORCompositeRow& Unit, std::string_view S,
+                                            const TFormatSettings& Settings) const {
+    const size_t Count = static_cast<size_t>(QORCompositePartCount(Unit));
+    std::string Text = StripThousands(S, Settings.ThousandSeparator);
+    const auto ReplaceWords = [&Text, &Unit] {
+        for (const TQORMarkerWord& Word : Unit.Words) {
+            ReplaceAllNoCase(Text, Word.Text, Unit.Markers[static_cast<size_t>(Word.Part)]);
         }
     };
     // Names, then abbreviations: each with a leading space first, so "5 ft" and "5ft" read alike.
     for (auto Kind : {&TQORBaseConversion::UnitName, &TQORBaseConversion::UnitAbbrev}) {
-        if (Kind == &TQORBaseConversion::UnitAbbrev && Unit->WordsBeforeAbbrevs) {
+        if (Kind == &TQORBaseConversion::UnitAbbrev && Unit.WordsBeforeAbbrevs) {
             ReplaceWords();
         }
         for (std::string_view Space : {" ", ""}) {
             for (size_t Step = 0; Step < Count; ++Step) {
-                const size_t I = Unit->NamesLastFirst ? Count - 1 - Step : Step;
-                const std::string Word = (this->*Kind)(Unit->Parts[I]);
+                const size_t I = Unit.NamesLastFirst ? Count - 1 - Step : Step;
+                const std::string Word = (this->*Kind)(Unit.Parts[I]);
                 if (!Word.empty()) {
-                    ReplaceAllNoCase(Text, std::string(Space) + Word, Unit->Markers[I]);
+                    ReplaceAllNoCase(Text, std::string(Space) + Word, Unit.Markers[I]);
                 }
             }
         }
     }
-    if (!Unit->WordsBeforeAbbrevs) {
+    if (!Unit.WordsBeforeAbbrevs) {
         ReplaceWords();
     }
-    std::array<int, QORMaxCompositeParts> Positions{};
-    std::array<double, QORMaxCompositeParts - 1> Ratios{};
-    for (size_t I = 0; I < Count; ++I) {
-        Positions[I] = PositionOf(Text, Unit->Markers[I]);
-        if (I + 1 < Count) {
-            Ratios[I] = static_cast<double>(Unit->Ratios[I]);
+    return Text;
+}
+
+bool TQORBaseConversion::ReadParts(const TQORCompositeRow& Unit, std::string_view S,
+                                   TQORCompositeParts& Parts) const {
+    Parts = {};
+    const TFormatSettings Settings = FormatSettings();
+    const std::string Text = MarkedEntry(Unit, S, Settings);
+    const std::string_view Separator = Settings.DecimalSeparator;
+    const size_t Count = static_cast<size_t>(QORCompositePartCount(Unit));
+    std::array<bool, QORMaxCompositeParts> Read{};
+    size_t Next = 0; // the part a number without a marker stands for
+    size_t I = 0;
+    const auto SkipBlanks = [&Text, &I] {
+        while (I < Text.size() && QORIsBlank(Text[I])) {
+            ++I;
         }
+    };
+    // The entry is a row of numbers, each followed by the marker of its part or by nothing: then it is
+    // the part after the one before it (the first part when it comes first), so "5 6", "5'6" and
+    // "10°20'30" read every number they hold. Anything else is left unread and fails the entry.
+    for (SkipBlanks(); I < Text.size(); SkipBlanks()) {
+        const size_t Start = I;
+        while (I < Text.size()) {
+            const char C = Text[I];
+            if (QORIsDigit(C) || C == '-' || C == '+' || C == 'E' || C == 'e') {
+                ++I;
+            } else if (!Separator.empty() && std::string_view(Text).substr(I).starts_with(Separator)) {
+                I += Separator.size();
+            } else {
+                break;
+            }
+        }
+        double Value = 0;
+        if (I == Start ||
+            !TolerantStrToFloat(Settings, std::string_view(Text).substr(Start, I - Start), Value)) {
+            return false;
+        }
+        SkipBlanks();
+        size_t Part = Next;
+        for (size_t M = 0; M < Count; ++M) {
+            if (std::string_view(Text).substr(I).starts_with(Unit.Markers[M])) {
+                Part = M;
+                I += Unit.Markers[M].size();
+                break;
+            }
+        }
+        if (Part >= Count || Read[Part]) {
+            return false;
+        }
+        Parts[Part] = Value;
+        Read[Part] = true;
+        Next = Part + 1;
     }
-    TQORCompositeParts Parts = ParseParts(Text, std::span(Positions).first(Count),
-                                          Positions[0] + static_cast<int>(Unit->Markers[0].size()));
+    if (std::none_of(Read.begin(), Read.end(), [](bool Part) { return Part; })) {
+        return false;
+    }
     // A written negative value signs only its first part ("-1lb 8oz" is -1.5 lb); reading the later parts
     // as positive would change the value each time a text is read back.
-    if (std::signbit(Parts[0]) || NegativeFirstPart(Text)) {
-        for (size_t I = 1; I < Count; ++I) {
-            Parts[I] = -std::fabs(Parts[I]);
+    const std::string_view Typed = QORTrimmed(Text);
+    if (std::signbit(Parts[0]) || (!Typed.empty() && Typed.front() == '-')) {
+        for (size_t P = 1; P < Count; ++P) {
+            Parts[P] = -std::fabs(Parts[P]);
         }
     }
-    NormaliseParts(std::span(Parts).first(Count), std::span(Ratios).first(Count - 1));
+    return true;
+}
+
+bool TQORBaseConversion::TryParseComposite(int Composite, std::string_view S,
+                                           TQORCompositeParts& Parts) const {
+    const TQORCompositeRow* Unit = CompositeRow(Composite);
+    if (Unit == nullptr || !ReadParts(*Unit, S, Parts)) {
+        Parts = {};
+        return false;
+    }
+    std::array<double, QORMaxCompositeParts - 1> Ratios{};
+    const std::span<const double> Factors = CompositeRatios(*Unit, Ratios);
+    NormaliseParts(std::span(Parts).first(Factors.size() + 1), Factors);
+    if (!std::all_of(Parts.begin(), Parts.end(), [](double Part) { return std::isfinite(Part); })) {
+        Parts = {};
+        return false;
+    }
+    return true;
+}
+
+TQORCompositeParts TQORBaseConversion::ParseComposite(int Composite, std::string_view S) const {
+    TQORCompositeParts Parts{};
+    TryParseComposite(Composite, S, Parts);
     return Parts;
+}
+
+bool TQORBaseConversion::TryCompositeStrToValue(int UnitNumber, std::string_view S, double& Value) const {
+    Value = 0;
+    const TQORCompositeRow* Unit = CompositeRow(UnitNumber - NoSimpleUnits());
+    TQORCompositeParts Parts{};
+    if (Unit == nullptr || !IsComposite(UnitNumber) || !ReadParts(*Unit, S, Parts)) {
+        return false;
+    }
+    std::array<double, QORMaxCompositeParts - 1> Ratios{};
+    const std::span<const double> Factors = CompositeRatios(*Unit, Ratios);
+    const double Total = FoldParts(std::span(Parts).first(Factors.size() + 1), Factors);
+    if (!std::isfinite(Total)) {
+        return false;
+    }
+    Value = Total;
+    return true;
 }
 
 std::string TQORBaseConversion::CompositeToStr(int Composite, double Value) const {
@@ -487,12 +476,9 @@ std::string TQORBaseConversion::CompositeToStr(int Composite, double Value) cons
     if (Unit == nullptr) {
         return {};
     }
-    const size_t Count = static_cast<size_t>(QORCompositePartCount(*Unit));
     std::array<double, QORMaxCompositeParts - 1> Ratios{};
-    for (size_t I = 0; I + 1 < Count; ++I) {
-        Ratios[I] = static_cast<double>(Unit->Ratios[I]);
-    }
-    const std::span<const double> Factors = std::span(Ratios).first(Count - 1);
+    const std::span<const double> Factors = CompositeRatios(*Unit, Ratios);
+    const size_t Count = Factors.size() + 1;
     std::vector<std::string> Texts;
     if (FFormatter != nullptr) {
         // The formatter's own decimal places, trimming and leading zeros.

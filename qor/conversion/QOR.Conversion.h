@@ -29,7 +29,7 @@
 //     work in long double; they may raise (RaiseMathError) for values they cannot take. The mechanism
 //     rounds to double and raises for a result that is not finite: a rule needs no other code.
 //  4. Composite units are rows of TQORCompositeRow (parts, ratios, parse markers and words); parsing and
-//     text are generic (ParseComposite, CompositeToStr); add typed wrappers such as ParsePoundsAndOunces
+//     text are generic (TryParseComposite, CompositeToStr); add typed wrappers such as ParsePoundsAndOunces
 //     to the class when it has them (one line each: QORUnpackParts(ParseComposite(...), A, B)).
 //  5. qor/resources/QOR.Resources.Conversion.Mass.h/.cpp: `class TQORMassResources : public
 //     TQORConversionResources { public: TQORMassResources(); };` built from QORMassUnits.Rows plus its
@@ -99,6 +99,42 @@ struct TQORCompositeRow {
     // abbreviations would break the words up first.
     bool WordsBeforeAbbrevs = false;
 };
+
+// A fixed word that stands for a unit in composite entries ("hrs" for hours, "foot" for feet).
+struct TQORUnitWord {
+    std::string_view Text{};
+    int Unit = 0;
+};
+
+// The words of a list that stand for parts of one composite, in the order of the list.
+template <std::size_t N> struct TQORCompositeWords {
+    std::array<TQORMarkerWord, N> Words{};
+    std::size_t Count = 0;
+};
+
+template <std::size_t N>
+constexpr TQORCompositeWords<N> QORCompositeWords(const TQORCompositeRow& Composite,
+                                                  const TQORUnitWord (&Words)[N]) {
+    TQORCompositeWords<N> List;
+    for (const TQORUnitWord& Word : Words) {
+        for (std::size_t Part = 0; Part < Composite.Parts.size(); ++Part) {
+            const bool Used = Part == 0 || Composite.Ratios[Part - 1] != 0;
+            if (Used && Composite.Parts[Part] == Word.Unit) {
+                List.Words[List.Count++] = {.Text = Word.Text, .Part = static_cast<int>(Part)};
+            }
+        }
+    }
+    return List;
+}
+
+// The composite reading those words, before its abbreviations: these may be letters of the words ("s" of
+// "mins", "in" of "inch"), which would break the words up first.
+template <std::size_t N>
+constexpr TQORCompositeRow QORWithWords(TQORCompositeRow Composite, const TQORCompositeWords<N>& List) {
+    Composite.Words = std::span<const TQORMarkerWord>(List.Words.data(), List.Count);
+    Composite.WordsBeforeAbbrevs = true;
+    return Composite;
+}
 
 // Everything the mechanism knows of one measurement.
 struct TQORUnitTable {
@@ -201,8 +237,19 @@ public:
     // unit for numbers beyond the units.
     int SimpleUnitFor(int UnitNumber) const;
 
-    // Composite entries (composite ordinal: 0 for the first composite of the measurement).
+    // Composite entries (composite ordinal: 0 for the first composite of the measurement). An entry is a
+    // row of numbers, each followed by the name, abbreviation, marker or word of its part, or by nothing:
+    // then it is the part after the one before it, the first part when it comes first ("5 6", "5'6",
+    // "10° 20' 30"). A single number is the first part ("5.5" is 5 ft 6 in). Blanks between the numbers
+    // and marks do not matter. True only when every character of S was read and it held a number; the
+    // parts come normalised (whole larger parts, the rest in the last), all 0 when the entry fails.
+    bool TryParseComposite(int Composite, std::string_view S, TQORCompositeParts& Parts) const;
+    // The same, for callers without a use for the status: an entry that fails reads as all parts 0.
     TQORCompositeParts ParseComposite(int Composite, std::string_view S) const;
+    // The entry of composite unit UnitNumber (a unit number, as IsComposite takes) as one value in its
+    // first part: feet + inches / 12, days + hours / 24 + minutes / 1440 + seconds / 86400. False (Value 0)
+    // for an entry that fails, a result that is not finite, or a unit that is not composite.
+    bool TryCompositeStrToValue(int UnitNumber, std::string_view S, double& Value) const;
     std::string CompositeToStr(int Composite, double Value) const;
 
     const TQORUnitTable& Table() const { return FTable; }
@@ -211,13 +258,7 @@ public:
     TNotifyEvent OnChange;
     TQORLanguageChangeEvent OnLanguageChange;
 
-    // Composite text routines (S is UTF-8; positions are byte offsets, markers one byte unless given).
-    std::string ExtractNumberBefore(std::string_view S, int Pos) const;
-    void ParseTwoParts(std::string_view S, int Pos1, int Pos2, double& P1, double& P2) const;
-    void ParseThreeParts(std::string_view S, int Pos1, int Pos2, int Pos3, double& P1, double& P2,
-                         double& P3) const;
-    void ParseFourParts(std::string_view S, int Pos1, int Pos2, int Pos3, int Pos4, double& P1, double& P2,
-                        double& P3, double& P4) const;
+    // Whole larger parts and the rest in the last part; the ratios are the smaller parts in one larger.
     static void NormaliseTwoParts(double& P1, double& P2, double R1);
     static void NormaliseThreeParts(double& P1, double& P2, double& P3, double R1, double R2);
     static void NormaliseFourParts(double& P1, double& P2, double& P3, double& P4, double R1, double R2,
@@ -236,10 +277,15 @@ private:
     std::string JoinedParts(int Composite, TQORLanguage Language,
                             std::string (TQORBaseConversion::*Text)(int, TQORLanguage) const) const;
     TQORStringList List(bool ReturnAll, bool Abbrevs, bool SubsUnit) const;
-    // The general parse: the parts before each marker position (-1: absent); FirstMarkerEnd is where the
-    // text after the first marker begins.
-    TQORCompositeParts ParseParts(std::string_view S, std::span<const int> Positions,
-                                  int FirstMarkerEnd) const;
+    // The entry with the part's names, abbreviations and words replaced by the part's marker.
+    std::string MarkedEntry(const TQORCompositeRow& Unit, std::string_view S,
+                            const TFormatSettings& Settings) const;
+    // The parts as typed (not normalised); false when anything of S is left unread.
+    bool ReadParts(const TQORCompositeRow& Unit, std::string_view S, TQORCompositeParts& Parts) const;
+    static std::span<const double> CompositeRatios(const TQORCompositeRow& Unit,
+                                                   std::array<double, QORMaxCompositeParts - 1>& Ratios);
+    // The parts as one value in the first part's unit.
+    static double FoldParts(std::span<const double> Parts, std::span<const double> Ratios);
     static void NormaliseParts(std::span<double> Parts, std::span<const double> Ratios);
     // The record of the formatter when one is set, else the process format settings.
     TFormatSettings FormatSettings() const;

@@ -197,29 +197,5 @@ TEST(CompositeRoutines, NormaliseCarriesAndKeepsSigns) {
     EXPECT_NEAR(S, 30, 1e-6);
 }
 
-TEST(CompositeRoutines, ExtractNumberBeforeWalksLeftOverTheNumber) {
-    TQORDistanceConversion Distance;
-    EXPECT_EQ(Distance.ExtractNumberBefore("ab12.5x", 5), "12.5");
-    EXPECT_EQ(Distance.ExtractNumberBefore("1.5e-3'", 5), "1.5e-3");
-    EXPECT_EQ(Distance.ExtractNumberBefore("5", 0), "");
-    EXPECT_EQ(Distance.ExtractNumberBefore("ab", -1), "");
-    EXPECT_EQ(Distance.ExtractNumberBefore("12", 40), "12");
-}
-
-TEST(CompositeRoutines, PartsWithoutMarkersSplitAtSpaces) {
-    TQORDistanceConversion Distance;
-    double P1 = -1;
-    double P2 = -1;
-    double P3 = -1;
-    Distance.ParseThreeParts("1 2 3 4", -1, -1, -1, P1, P2, P3);
-    EXPECT_EQ(P1, 1);
-    EXPECT_EQ(P2, 2);
-    EXPECT_EQ(P3, 0); // "3 4" is not a number
-    Distance.ParseThreeParts("10?20", 2, -1, -1, P1, P2, P3);
-    EXPECT_EQ(P1, 10);
-    EXPECT_EQ(P2, 0);
-    EXPECT_EQ(P3, 20);
-}
-
 } // namespace
 } // namespace qor

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TEntry{"CaseIgnored", "5 FT 3 IN", 5, 3}, TEntry{"DecimalFeet", "5.5", 5, 6},
                     TEntry{"InchesOnlyCarry", "18\"", 1, 6}, TEntry{"FeetMarkOnly", "5'", 5, 0},
                     TEntry{"InchesAfterFeetMark", "5'6", 5, 6}, TEntry{"TwoPlainNumbers", "5 6", 5, 6},
-                    TEntry{"DoubleSpaceIsDeleted", "5  3", 53, 0},
+                    TEntry{"DoubleSpaceSeparatesLikeOne", "5  3", 5, 3},
                     TEntry{"ThousandsSeparatorRemoved", "1,234 ft", 1234, 0},
                     TEntry{"NegativeFeet", "-1.5", -1, -6}, TEntry{"Empty", "", 0, 0},
                     TEntry{"NotANumber", "abc", 0, 0}, TEntry{"MarksWithoutNumbers", "'\"", 0, 0}),

@@ -1,0 +1,52 @@
+// Character tests and trimming for the whole library. They look at bytes only and never at the C locale:
+// the desktop program sets the process locale from the environment, and a Turkish or any other locale must
+// not change how a unit name or a number is read. Non-ASCII bytes (UTF-8 sequences) are never letters,
+// digits or blanks here.
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+namespace qor {
+
+// A blank is the space or an ASCII control character (bytes 0 to 32), as the platform's trim took them.
+constexpr bool QORIsBlank(char C) {
+    return static_cast<unsigned char>(C) <= ' ';
+}
+
+constexpr bool QORIsDigit(char C) {
+    return C >= '0' && C <= '9';
+}
+
+constexpr bool QORIsLetter(char C) {
+    return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z');
+}
+
+constexpr char QORLower(char C) {
+    return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
+}
+
+constexpr char QORUpper(char C) {
+    return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C;
+}
+
+constexpr bool QORSameCharNoCase(char A, char B) {
+    return QORLower(A) == QORLower(B);
+}
+
+constexpr bool QORSameTextNoCase(std::string_view A, std::string_view B) {
+    return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), QORSameCharNoCase);
+}
+
+// Without the blanks at both ends.
+constexpr std::string_view QORTrimmed(std::string_view Text) {
+    while (!Text.empty() && QORIsBlank(Text.front())) {
+        Text.remove_prefix(1);
+    }
+    while (!Text.empty() && QORIsBlank(Text.back())) {
+        Text.remove_suffix(1);
+    }
+    return Text;
+}
+
+} // namespace qor
