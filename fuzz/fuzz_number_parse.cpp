@@ -1,6 +1,7 @@
 // Tolerant parsing of any bytes, then the parsed value written in every option combination, in both
 // profiles. Neither may crash or throw; a written text reads back as a number.
 #include "QOR.Formatters.Numeric.h"
+#include "QOR.Math.Globals.h"
 
 #include <cmath>
 #include <cstdint>
@@ -52,6 +53,21 @@ template <typename T> void WriteEveryWay(const TFormatSettings& S, int Decimals,
     }
 }
 
+// The value as a factor of composite parts (and as a value split by the factors of feet and inches and
+// of time): no crash, no exception but the math error of a factor too small to pad to.
+void WriteParts(const TFormatSettings& S, int Decimals, double Value) {
+    for (const bool Leading : {false, true}) {
+        const TQORPartsOptions Options{.LeadingZeroes = Leading, .DecimalPlaces = Decimals};
+        try {
+            Require(FloatToStrings(S, Options, 1.5, {Value}).size() == 2);
+            Require(FloatToStrings(S, Options, 2.25, {60, Value}).size() == 3);
+        } catch (const EMathError&) {
+            Require(Leading && !(std::fabs(Value) >= TDoubleProfile::ZeroThreshold && Value > 0));
+        }
+        Require(FloatToStrings(S, Options, Value, {24, 60, 60}).size() == 4);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
@@ -81,5 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         Require(TolerantStrToInt(S, IntToPlainStr(S, Options, Integer), Back) && Back == Integer);
         Require(TolerantStrToInt(S, IntToGroupedStr(S, Options, Integer), Back) && Back == Integer);
     }
+    WriteParts(S, Decimals, Value);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "QOR.Resources.Math.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -588,7 +589,10 @@ std::vector<std::string> FloatToStrings(const TFormatSettings& Settings, const T
             if (!(Factor >= TDoubleProfile::ZeroThreshold)) {
                 RaiseMathError(emtValueGZero);
             }
-            const size_t Width = static_cast<size_t>(std::trunc(std::log10(Factor))) + 1;
+            // The integer digits of the factor: one below 10 (a factor below 1 has no digits to pad to, and
+            // its negative logarithm must not reach the unsigned width); at most 309 for the largest double.
+            const double Digits = Factor < 10 ? 1 : std::trunc(std::log10(std::min(Factor, DBL_MAX))) + 1;
+            const size_t Width = static_cast<size_t>(Digits);
             const size_t Point = Parts[I].find(Settings.DecimalSeparator);
             const size_t IntegerDigits =
                 Settings.DecimalSeparator.empty() || Point == std::string::npos ? Parts[I].size() : Point;

@@ -214,6 +214,12 @@ const TPartsRow PartsRows[] = {
      {.LeadingZeroes = true, .DecimalPlaces = 0},
      {"1", "12", "30", "00"}},
     {"LeadingZeroWidthOfHundred", 3.05, {100}, {.LeadingZeroes = true, .DecimalPlaces = 0}, {"3", "005"}},
+    // A factor below 0.1 has a negative logarithm: no digits to pad to, not a width beyond any string.
+    {"LeadingZeroesWithAFactorBelowATenth",
+     1.5,
+     {0.005},
+     {.LeadingZeroes = true, .DecimalPlaces = 4},
+     {"1", "0.0025"}},
 };
 
 class FloatToStringsTest : public ::testing::TestWithParam<TPartsRow> {};
