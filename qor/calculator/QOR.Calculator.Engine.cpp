@@ -190,6 +190,41 @@ long double TQORCalcEngine::ReadNumber(std::string_view Text) const {
     return Value;
 }
 
+long double TQORCalcEngine::EntryValue() const {
+    long double Value = 0;
+    if (!TolerantStrToFloat(Settings(), FValue.Text(), Value) && FValue.HasExponent() &&
+        !FValue.MantissaIsZero()) {
+        // A non-zero number whose exponent is too large for Extended; one too small reads as 0.
+        const std::string_view Exponent = FValue.Exponent();
+        if (Exponent.empty() || Exponent.front() != '-') {
+            RaiseOverflow();
+        }
+    }
+    return Value;
+}
+
+void TQORCalcEngine::DiscardEntry() {
+    // A number typed and then replaced unused: the key is sound, but an expression that reads so has
+    // lost a part of its text.
+    if (HasEntry() && FValue.Text() != "-" && FValue.Text() != "+") {
+        PassOver(emtInvalidEquation);
+    }
+    ClearEntry();
+}
+
+void TQORCalcEngine::NegateWhatFollows() {
+    if (FValue.Text() != "-") {
+        return;
+    }
+    // -1 times what follows, bound tighter than any operator already waiting, so 2 ^ -pi and 8 / -(2)
+    // negate only the pi and the bracket.
+    ClearEntry();
+    PushOperand(-1);
+    AddHistoryValue(-1);
+    FOperatorStack.push_back({TQORCalcOp::Multiply});
+    AddHistoryChar('*', true);
+}
+
 std::string TQORCalcEngine::FormatValue(long double Value) const {
     if (FFormatter != nullptr) {
         return FFormatter->ExtendedToStr(Value, FDecimalPlaces);
@@ -444,7 +479,7 @@ void TQORCalcEngine::DoChangeSign() {
 
 void TQORCalcEngine::PushEntry() {
     if (HasEntry()) {
-        const long double Value = ReadNumber(FValue.Text());
+        const long double Value = EntryValue();
         PushOperand(Value);
         AddHistoryValue(Value);
         ClearEntry();
@@ -455,10 +490,11 @@ void TQORCalcEngine::PushEntry() {
 // Values
 
 void TQORCalcEngine::InputConstant(long double Value) {
+    NegateWhatFollows();
     PushOperand(Value);
     DisplayNumber(Value);
     AddHistoryDisplay();
-    ClearEntry();
+    DiscardEntry();
     FLastKey = TKeyClass::None;
 }
 
@@ -650,7 +686,7 @@ void TQORCalcEngine::DoPercent() {
         }
         long double Result = 0;
         if (HasEntry()) {
-            const long double Value = ReadNumber(FValue.Text());
+            const long double Value = EntryValue();
             if (FOperatorSameLine) {
                 AddHistoryText(FormatValue(Value) + "%", false);
             } else {
@@ -675,12 +711,8 @@ void TQORCalcEngine::DoPercent() {
 
 void TQORCalcEngine::InputLeftBracket() {
     Guarded([&] {
-        if (FValue.Text() == "-") {
-            // A leading minus before a bracket means -1 times the bracket.
-            InputDigit(1);
-            DoMultiply();
-        }
-        ClearEntry();
+        NegateWhatFollows();
+        DiscardEntry();
         FOperatorStack.push_back({TQORCalcOp::LeftBracket});
         DisplayTop();
         AddHistoryChar('(', true);
@@ -710,6 +742,9 @@ void TQORCalcEngine::DoResult() {
             Reduce();
         }
         if (FOperandStack.size() > 1) {
+            // Operands nothing combined (pi2, or a value under an immediate function's result): the last
+            // one stands.
+            PassOver(emtInvalidEquation);
             FOperandStack.front() = FOperandStack.back();
             FOperandStack.resize(1);
         }
@@ -774,9 +809,10 @@ void TQORCalcEngine::MemoryClear() {
 
 void TQORCalcEngine::MemoryRecall() {
     Guarded([&] {
+        NegateWhatFollows();
         PushOperand(FMemory);
         DisplayTop();
-        ClearEntry();
+        DiscardEntry();
         ClearToggles();
         AddHistoryText(GetName(ectMemRecPaper), false);
         WriteMemoryLine();

@@ -297,6 +297,13 @@ private:
     const TFormatSettings& Settings() const;
     void RefreshSettings() const;
     long double ReadNumber(std::string_view Text) const;
+    // The entry's value for a calculation: an exponent too large for Extended raises the overflow
+    // instead of reading as 0.
+    long double EntryValue() const;
+    // Drops the entry unused.
+    void DiscardEntry();
+    // A lone minus typed before a bracket, a constant, the memory or a prefix function negates it.
+    void NegateWhatFollows();
     std::string FormatValue(long double Value) const;
     std::string GroupDisplay(std::string_view Text) const;
     void Display(std::string Text);

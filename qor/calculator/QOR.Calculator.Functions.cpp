@@ -47,7 +47,7 @@ void TQORCalcEngine::WriteFunctionName(TQORCalcOp Op) {
 
 bool TQORCalcEngine::TakeArgument(long double& X, bool Pop) {
     if (HasEntry()) {
-        X = ReadNumber(FValue.Text());
+        X = EntryValue();
         AddHistoryValue(X);
         ClearEntry();
         return true;
@@ -64,7 +64,8 @@ void TQORCalcEngine::FunctionKey(TQORCalcOp Op) {
     const TOpRow& Key = Row(Op);
     Guarded([&] {
         if (FPrefixFunctions) {
-            ClearEntry();
+            NegateWhatFollows();
+            DiscardEntry();
             FOperatorStack.push_back(PendingFunction(Op));
             WriteFunctionName(Op);
             if (!Key.KeepsToggles) {
