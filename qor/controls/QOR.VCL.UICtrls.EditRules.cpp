@@ -25,6 +25,29 @@ bool IsEditBlank(char C) {
     return static_cast<unsigned char>(C) <= ' ';
 }
 
+// Letters compared without regard to case, A to Z only: the null text is plain ASCII, and the C library's
+// case rules follow the locale.
+bool SameTextIgnoringCase(std::string_view A, std::string_view B) {
+    const auto Lower = [](char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C; };
+    return A.size() == B.size() &&
+           std::equal(A.begin(), A.end(), B.begin(), [&](char X, char Y) { return Lower(X) == Lower(Y); });
+}
+
+// Whether the first character is a bracket that the last one closes: "(12.5)", but not "(1+2)*(3)".
+bool EnclosedInBrackets(std::string_view Text) {
+    if (Text.empty() || Text.front() != '(' || Text.back() != ')') {
+        return false;
+    }
+    int Depth = 0;
+    for (size_t I = 0; I < Text.size(); ++I) {
+        Depth += Text[I] == '(' ? 1 : Text[I] == ')' ? -1 : 0;
+        if (Depth == 0) {
+            return I + 1 == Text.size();
+        }
+    }
+    return false;
+}
+
 bool FloatSettingsActive(const TQORFormatter* Formatter) {
     return Formatter != nullptr && Formatter->FloatSettings()->Active();
 }
@@ -203,6 +226,33 @@ std::string QORTrimEditText(std::string_view Text, bool Leading, bool Trailing) 
         --Last;
     }
     return std::string(Text.substr(First, Last - First));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+TQORCalcEditText QORCalcEditText(const TQORFormatter* Formatter, std::string_view Text) {
+    TQORCalcEditText Result;
+    Result.Expression = QORTrimEditText(Text, true, true);
+    if (SameTextIgnoringCase(Result.Expression, QORNullText(Formatter))) {
+        Result.Null = true;
+        return Result;
+    }
+    const bool Brackets = Formatter != nullptr && Formatter->FormatSettings()->Active() &&
+                          Formatter->FloatSettings()->BracketsForNegative();
+    std::string& Expression = Result.Expression;
+    if (Brackets && Expression.size() > 2 && EnclosedInBrackets(Expression)) {
+        Expression = "-" + Expression.substr(1, Expression.size() - 2);
+    }
+    return Result;
+}
+
+bool QORCalcValuesDiffer(long double A, long double B) {
+    const double X = static_cast<double>(A);
+    const double Y = static_cast<double>(B);
+    if ((X == 0) != (Y == 0)) {
+        return true;
+    }
+    return X != 0 && std::fabs(X - Y) > 1e-13 * std::min(std::fabs(X), std::fabs(Y));
 }
 
 // ---------------------------------------------------------------------------------------------------------

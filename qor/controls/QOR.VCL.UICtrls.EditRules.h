@@ -115,6 +115,22 @@ std::string QORRegroupThousands(std::string_view Text, const TFormatSettings& Se
 std::string QORTrimEditText(std::string_view Text, bool Leading, bool Trailing);
 
 // ---------------------------------------------------------------------------------------------------------
+// Calculator edits
+
+// What a calculator edit makes of its text before a calculator evaluates it.
+struct TQORCalcEditText {
+    bool Null = false;      // the text is the null text (QORNullText, in any letter case)
+    std::string Expression; // trimmed; with brackets for negatives, "(12.5)" reads as "-12.5"
+};
+// Brackets stand for a negative sign while the formatter's format settings are active and its float
+// section writes negatives in brackets.
+TQORCalcEditText QORCalcEditText(const TQORFormatter* Formatter, std::string_view Text);
+// Whether a newly typed expression's value differs from the remembered expression's, so that it replaces
+// it: compared in Double, exactly one of them zero, or both non-zero and apart by more than 1e-13 of the
+// smaller magnitude.
+bool QORCalcValuesDiffer(long double A, long double B);
+
+// ---------------------------------------------------------------------------------------------------------
 // Spin edits
 
 struct TQORSpinRange {

@@ -343,5 +343,66 @@ TEST_P(SpinRange, ValuesAndPagesKeepToTheRange) {
 INSTANTIATE_TEST_SUITE_P(EditRules, SpinRange, ::testing::ValuesIn(SpinCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+// ---------------------------------------------------------------------------------------------------------
+
+struct TCalcTextCase {
+    const char* Name;
+    const char* Text;
+    bool Brackets;       // the float section writes negatives in brackets
+    bool SettingsActive; // the format settings section is active
+    bool Null;
+    const char* Expression;
+};
+
+void PrintTo(const TCalcTextCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
+
+const TCalcTextCase CalcTextCases[] = {
+    {"blanks_around_are_trimmed", "  2*3 ", false, true, false, "2*3"},
+    {"the_null_text_in_any_case_is_null", " <EMPTY>", false, true, true, ""},
+    {"an_empty_text_is_not_null", "", false, true, false, ""},
+    {"a_bracketed_number_is_negative_with_brackets", "(4)", true, true, false, "-4"},
+    {"without_brackets_it_stays_an_expression", "(4)", false, true, false, "(4)"},
+    {"without_active_format_settings_it_stays", "(4)", true, false, false, "(4)"},
+    {"an_expression_inside_brackets_is_negated_whole", "(1+2)", true, true, false, "-1+2"},
+    {"two_bracketed_parts_are_left_alone", "(1+2)*(3)", true, true, false, "(1+2)*(3)"},
+    {"empty_brackets_are_left_alone", "()", true, true, false, "()"},
+};
+
+class CalcEditText : public ::testing::TestWithParam<TCalcTextCase> {};
+
+TEST_P(CalcEditText, IsTrimmedMadeNullOrReadWithBrackets) {
+    const TCalcTextCase& Case = GetParam();
+    TFixedFormatter Formatter;
+    Formatter.FloatSettings()->SetBracketsForNegative(Case.Brackets);
+    Formatter.FormatSettings()->SetActive(Case.SettingsActive);
+    const TQORCalcEditText Result = QORCalcEditText(&Formatter, Case.Text);
+    EXPECT_EQ(Result.Null, Case.Null);
+    if (!Case.Null) {
+        EXPECT_EQ(Result.Expression, Case.Expression);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EditRules, CalcEditText, ::testing::ValuesIn(CalcTextCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(CalcEditText, TheNullTextIsTheFormattersWhileItsNullSettingsAreActive) {
+    TFixedFormatter Formatter;
+    Formatter.NullSettings()->SetNullStr("n/a");
+    EXPECT_TRUE(QORCalcEditText(&Formatter, "N/A").Null);
+    EXPECT_FALSE(QORCalcEditText(&Formatter, "<empty>").Null);
+    EXPECT_TRUE(QORCalcEditText(nullptr, "<Empty>").Null);
+}
+
+TEST(CalcEditValues, DifferBeyondTheDoubleToleranceOrWhenOneIsZero) {
+    EXPECT_FALSE(QORCalcValuesDiffer(6, 6));
+    EXPECT_FALSE(QORCalcValuesDiffer(0, 0));
+    EXPECT_FALSE(QORCalcValuesDiffer(1.0L / 3, 0.3333333333333333L));
+    EXPECT_TRUE(QORCalcValuesDiffer(6, 7));
+    EXPECT_TRUE(QORCalcValuesDiffer(0, 1e-300L));
+    EXPECT_TRUE(QORCalcValuesDiffer(1, 1 + 1e-12L));
+}
+
 } // namespace
 } // namespace qor
