@@ -3,9 +3,11 @@
 #include "General.Application.h"
 #include "General.CommandLine.h"
 #include "General.DM.h"
+#include "General.Grids.h"
 #include "Main.Pages.h"
 #include "Main.h"
 #include "QOR.VCL.StoreCtrls.h"
+#include "Revizu.Calculator.h"
 #include "Revizu.MsgDlg.h"
 #include "Revizu.Pictures.h"
 #include "Revizu.Product.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTextDocumentFragment>
 
@@ -69,14 +72,53 @@ void SetDefaultFont(TRevizuPreferences& Preferences) {
     SetFactoryFont(Preferences, Font.family().toStdString(), Points);
 }
 
-int WriteScreenshot(TMainForm& Main, const QString& File) {
-    QApplication::processEvents();
-    const QImage Picture = Main.grab().toImage();
+// What the calculator opens with in a picture: a value that shows the decimals and the grouping.
+constexpr long double PictureValue = 1234.5L;
+constexpr int PictureTitleHeight = 24;
+constexpr int PictureShadow = 5;
+
+// Draws Form as a window over the picture of its main window at Corner: a shadow, a title bar with its
+// caption and a frame around its contents (a picture has no window manager to draw them).
+void DrawWindowOver(QImage& Picture, QWidget& Form, const QPoint& Corner) {
+    const QImage Contents = Form.grab().toImage();
+    const QPalette& Palette = Form.palette();
+    const QRect Window(Corner - QPoint(1, PictureTitleHeight + 1),
+                       Contents.size() / Contents.devicePixelRatio() + QSize(2, PictureTitleHeight + 2));
+    QPainter Painter(&Picture);
+    Painter.fillRect(Window.translated(PictureShadow, PictureShadow), QColor(0, 0, 0, 70));
+    Painter.fillRect(Window, Palette.color(QPalette::Dark));
+    const QRect Title(Window.topLeft() + QPoint(1, 1), QSize(Window.width() - 2, PictureTitleHeight));
+    Painter.fillRect(Title, Palette.color(QPalette::Highlight));
+    QFont TitleFont = Form.font();
+    TitleFont.setBold(true);
+    Painter.setFont(TitleFont);
+    Painter.setPen(Palette.color(QPalette::HighlightedText));
+    Painter.drawText(Title.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, Form.windowTitle());
+    Painter.drawImage(Corner, Contents);
+}
+
+int SavePicture(const QImage& Picture, const QString& File) {
     if (!Picture.save(File, "PNG")) {
         std::cerr << "ridezuri-ror: could not write " << File.toStdString() << '\n';
         return ExitFailure;
     }
     return EXIT_SUCCESS;
+}
+
+int WriteScreenshot(TMainForm& Main, const QString& File) {
+    QApplication::processEvents();
+    return SavePicture(Main.grab().toImage(), File);
+}
+
+// The main window with the calculator open in its middle, as one picture.
+int WriteCalculatorScreenshot(TMainForm& Main, const QString& File) {
+    const std::unique_ptr<TCalculatorForm> Form(CreateCalculatorAt(PictureValue, Main.pos(), &Main));
+    Form->show();
+    QApplication::processEvents();
+    QImage Picture = Main.grab().toImage();
+    const QSize Room = Main.size() - Form->size();
+    DrawWindowOver(Picture, *Form, QPoint(Room.width() / 2, (Room.height() + PictureTitleHeight) / 2));
+    return SavePicture(Picture, File);
 }
 
 } // namespace
@@ -128,7 +170,9 @@ int TAppStartup::Run(int Argc, char** Argv, const std::function<int(TMainForm&)>
         if (Options.Module != 0)
             Main->ShowModule(Options.Module);
         Main->show();
-        if (Screenshot)
+        if (Screenshot && Options.Calculator)
+            Result = WriteCalculatorScreenshot(*Main, ScreenshotFile);
+        else if (Screenshot)
             Result = WriteScreenshot(*Main, ScreenshotFile);
         else if (AfterShown)
             Result = AfterShown(*Main);

@@ -55,6 +55,8 @@ TStartOptions ParseStartOptions(const std::vector<std::string>& Arguments) {
             else
                 ++I;
             ModuleGiven = true;
+        } else if (Argument == "--calculator") {
+            Options.Calculator = true;
         } else if (std::find(QtValueOptions.begin(), QtValueOptions.end(), Argument) !=
                    QtValueOptions.end()) {
             Options.PlatformGiven = Options.PlatformGiven || Argument == "-platform";
@@ -66,11 +68,13 @@ TStartOptions ParseStartOptions(const std::vector<std::string>& Arguments) {
     }
     if (Options.Error.empty() && ModuleGiven && Options.Screenshot.empty())
         Options.Error = "--module goes with --screenshot";
+    if (Options.Error.empty() && Options.Calculator && Options.Screenshot.empty())
+        Options.Error = "--calculator goes with --screenshot";
     return Options;
 }
 
 std::string StartUsage() {
-    return "Usage: ridezuri-ror [--screenshot FILE [--module N]]\n"
+    return "Usage: ridezuri-ror [--screenshot FILE [--module N] [--calculator]]\n"
            "\n"
            "Starts the Ridezuri Ror unit converter.\n"
            "\n"
@@ -79,6 +83,7 @@ std::string StartUsage() {
            "  --module N         with --screenshot: show module N (1 information, 2-5 preferences,\n"
            "                     9 release notes, 10 wire gauges, 11 metric prefixes, 12 paper sizes,\n"
            "                     20 circle, 21 sphere, 50 conversions)\n"
+           "  --calculator       with --screenshot: the calculator open over the window\n"
            "  --version          print the version and exit\n"
            "  --help             print this help and exit\n";
 }

@@ -9,8 +9,9 @@
 namespace revizu {
 
 struct TStartOptions {
-    std::string Screenshot; // write the main window to this PNG file and exit
-    int Module = 0;         // with Screenshot: the module to show (0: the start-up module)
+    std::string Screenshot;  // write the main window to this PNG file and exit
+    int Module = 0;          // with Screenshot: the module to show (0: the start-up module)
+    bool Calculator = false; // with Screenshot: the calculator open over the main window
     bool Help = false;
     bool Version = false;
     bool PlatformGiven = false; // Qt's -platform option

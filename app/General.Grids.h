@@ -2,7 +2,9 @@
 // grids' colours as the focus comes and goes, and the pop-up calculator.
 #pragma once
 
+class QPoint;
 class QTableView;
+class QWidget;
 
 namespace revizu {
 
@@ -14,7 +16,13 @@ void ColourGridFocused(QTableView* Grid);
 void ColourGridReadOnly(QTableView* Grid);
 
 // Opens the calculator at Left, Top (screen pixels) with Value; true when the user accepted a value, which
-// is then in Value.
+// is then in Value. The shared calculator is cleared first; its memory, angle mode and decimals stay.
+bool ShowCalculatorAt(long double& Value, int Left, int Top);
 bool ShowCalculatorAt(double& Value, int Left, int Top);
+
+class TCalculatorForm;
+// The calculator window as ShowCalculatorAt opens it (the shared calculator cleared and holding Value, the
+// window's corner at Position), not yet shown; Parent owns it.
+TCalculatorForm* CreateCalculatorAt(long double Value, const QPoint& Position, QWidget* Parent);
 
 } // namespace revizu

@@ -239,6 +239,7 @@ struct TArgumentsCase {
     int Module;
     bool Platform;
     const char* Error; // a part of the message; "" for none
+    bool Calculator = false;
 };
 
 const TArgumentsCase ArgumentsCases[] = {
@@ -259,6 +260,14 @@ const TArgumentsCase ArgumentsCases[] = {
      false,
      "--module needs"},
     {"module_alone", {"--module", "10"}, "", 10, false, "--module goes with --screenshot"},
+    {"screenshot_with_the_calculator",
+     {"--calculator", "--screenshot", "c.png"},
+     "c.png",
+     0,
+     false,
+     "",
+     true},
+    {"calculator_alone", {"--calculator"}, "", 0, false, "--calculator goes with --screenshot"},
     {"unknown_option", {"--frobnicate"}, "", 0, false, "unknown argument: --frobnicate"},
     {"stray_word", {"convert"}, "", 0, false, "unknown argument: convert"},
 };
@@ -277,6 +286,7 @@ TEST_P(CommandLine, IsReadOrRefused) {
         EXPECT_EQ(Options.Screenshot, Case.Screenshot);
         EXPECT_EQ(Options.Module, Case.Module);
         EXPECT_EQ(Options.PlatformGiven, Case.Platform);
+        EXPECT_EQ(Options.Calculator, Case.Calculator);
     } else {
         EXPECT_NE(Options.Error.find(Case.Error), std::string::npos) << Options.Error;
     }
