@@ -50,6 +50,8 @@ private Q_SLOTS:
     void typingAnExpressionGivesItsValue_data();
     void typingAnExpressionGivesItsValue();
     void theExpressionChangesOnlyWithTheValue();
+    void enterEvaluatesWhenItDoesTheLeaveProcessing();
+    void anglesFollowTheCalculatorsMode();
     void theNullTextMakesTheFieldNullAndAnEmptyTextIsZero();
     void bracketsAreANegativeSignOnlyWithTheFormattersBrackets();
     void aTextTheCalculatorCannotReadGivesZeroAndTheErrorState();
@@ -103,6 +105,28 @@ void CalcEditsTest::theExpressionChangesOnlyWithTheValue() {
     F.Form.Enter(F.Edit);
     F.Form.Leave(F.Edit);
     QCOMPARE(F.Edit->AsFloat(), static_cast<long double>(1.0 / 3));
+}
+
+void CalcEditsTest::enterEvaluatesWhenItDoesTheLeaveProcessing() {
+    TCalcForm F;
+    F.Form.UICtrl.InputSettings()->SetEnterDoesExit(true);
+    QVERIFY(F.Form.Show());
+    F.Form.Enter(F.Edit);
+    TypeOver(F.Edit, QStringLiteral("2^10"));
+    QTest::keyClick(F.Edit, Qt::Key_Return);
+    QVERIFY(F.Edit->hasFocus());
+    QCOMPARE(ValueOf(F.Edit), 1024.0);
+    QCOMPARE(F.Edit->text(), QStringLiteral("1024.0000"));
+}
+
+void CalcEditsTest::anglesFollowTheCalculatorsMode() {
+    TCalcForm F;
+    QVERIFY(F.Form.Show());
+    F.TypeAndLeave(QStringLiteral("sin(90)"));
+    QCOMPARE(ValueOf(F.Edit), static_cast<double>(std::sin(90.0L)));
+    F.Calculator->SetRadians(false);
+    F.TypeAndLeave(QStringLiteral("sin(90)"));
+    QCOMPARE(ValueOf(F.Edit), 1.0);
 }
 
 void CalcEditsTest::theNullTextMakesTheFieldNullAndAnEmptyTextIsZero() {
