@@ -2,6 +2,8 @@
 // units, and the rows of the from and to grids it restores at start-up and keeps across a language change.
 #pragma once
 
+class QString;
+
 namespace revizu {
 
 class IConversionsPage {
@@ -23,6 +25,14 @@ public:
     virtual void SetFromRow(int Row) = 0;
     virtual int ToRow() const = 0;
     virtual void SetToRow(int Row) = 0;
+
+    // Selects the rows of these unit numbers of the measurement on show (-1 leaves that grid's row as it
+    // is) and converts; false when either unit is not listed.
+    virtual bool SelectUnits(int FromUnit, int ToUnit) = 0;
+    // Puts Text into the from field as if it had been typed.
+    virtual void SetFromText(const QString& Text) = 0;
+    // The conversion on show as Copy puts it on the clipboard, with unit names or abbreviations.
+    virtual QString ConversionLine(bool Abbreviations) const = 0;
 };
 
 } // namespace revizu

@@ -12,11 +12,8 @@ char LowerAsciiChar(char C) {
     return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
 }
 
-// Letters compare without their case; other bytes (the UTF-8 of µ or ³) by their value.
-bool LessIgnoringCase(const std::string& A, const std::string& B) {
-    return std::lexicographical_compare(A.begin(), A.end(), B.begin(), B.end(), [](char X, char Y) {
-        return static_cast<unsigned char>(LowerAsciiChar(X)) < static_cast<unsigned char>(LowerAsciiChar(Y));
-    });
+bool SameCharIgnoringCase(char X, char Y) {
+    return LowerAsciiChar(X) == LowerAsciiChar(Y);
 }
 
 int FirstModuleOf(TModuleGroup Group) {
@@ -59,6 +56,21 @@ int TModuleState::PanelModule(TModuleGroup Group) const {
         return FirstModuleOf(Group);
     }
     return FLast[Group];
+}
+
+bool LessIgnoringCase(std::string_view A, std::string_view B) {
+    return std::lexicographical_compare(A.begin(), A.end(), B.begin(), B.end(), [](char X, char Y) {
+        return static_cast<unsigned char>(LowerAsciiChar(X)) < static_cast<unsigned char>(LowerAsciiChar(Y));
+    });
+}
+
+bool SameTextIgnoringCase(std::string_view A, std::string_view B) {
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(), SameCharIgnoringCase);
+}
+
+bool ContainsIgnoringCase(std::string_view Text, std::string_view Part) {
+    return std::search(Text.begin(), Text.end(), Part.begin(), Part.end(), SameCharIgnoringCase) !=
+           Text.end();
 }
 
 void SortByTextIgnoringCase(qor::TQORStringList& List) {

@@ -6,6 +6,7 @@
 #include "QOR.Conversion.h"
 
 #include <array>
+#include <string_view>
 
 namespace qor {
 class TQORUnitConversion;
@@ -58,6 +59,10 @@ private:
 qor::TQORStringList SortedMeasurementList(const qor::TQORUnitConversion& Converter);
 // Sorts a list by its texts without regard to ASCII case; entries of equal text keep their order.
 void SortByTextIgnoringCase(qor::TQORStringList& List);
+// Texts compared without regard to ASCII case; other bytes (the UTF-8 of µ or ³) by their value.
+bool LessIgnoringCase(std::string_view A, std::string_view B);
+bool SameTextIgnoringCase(std::string_view A, std::string_view B);
+bool ContainsIgnoringCase(std::string_view Text, std::string_view Part);
 
 // A stored list index that is usable for a list of Count entries; 0 otherwise.
 int UsableIndex(int Stored, int Count);

@@ -2,7 +2,7 @@
 
 #include "Module.AWG.h"
 #include "Module.CircleCalc.h"
-#include "Module.Conversions.Placeholder.h"
+#include "Module.Conversions.h"
 #include "Module.MetricPrefixes.h"
 #include "Module.PaperSizes.h"
 #include "Module.ReleaseNotes.h"
@@ -28,7 +28,7 @@ const TModuleInfo Modules[] = {
     {modPaperSizes, mgTools, 1, "CopyBtn", CreatePage<TPaperSizesForm>},
     {modCircleCalc, mgTools, 3, "Radius", CreatePage<TCircleCalcForm>},
     {modSphereCalc, mgTools, 4, "Radius", CreatePage<TSphereCalcForm>},
-    {modConversions, mgMeasurements, -1, "FromValue", CreatePage<TConversionsPlaceholder>},
+    {modConversions, mgMeasurements, -1, "FromValue", CreatePage<TConversionsForm>},
 };
 
 } // namespace

@@ -1,0 +1,226 @@
+#include "General.Conversions.h"
+
+#include "General.DS.h"
+#include "QOR.VCL.Calculators.h"
+#include "QOR.VCL.UICtrls.EditRules.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace revizu {
+
+using qor::TQORUnitListRow;
+
+// ---------------------------------------------------------------------------------------------------------
+// The rows of the grids
+
+int TUnitRows::RowOfUnit(int Unit) const {
+    const auto Found = std::find_if(Rows.begin(), Rows.end(),
+                                    [Unit](const TQORUnitListRow& Row) { return Row.Unit == Unit; });
+    return Found == Rows.end() ? -1 : static_cast<int>(Found - Rows.begin());
+}
+
+TUnitRows LoadUnitRows(const qor::TQORUnitConversion& Converter, qor::TQORMeasurement Measurement,
+                       bool ShowHidden) {
+    TUnitRows Result;
+    Result.Rows = Converter.GetUnitRows(Measurement, ShowHidden);
+    if (!Result.Rows.empty())
+        Result.SIUnit = Result.Rows.front().Name;
+    std::stable_sort(
+        Result.Rows.begin(), Result.Rows.end(),
+        [](const TQORUnitListRow& A, const TQORUnitListRow& B) { return LessIgnoringCase(A.Name, B.Name); });
+    return Result;
+}
+
+std::string UnitCellText(const TQORUnitListRow& Row, int Column) {
+    switch (Column) {
+    case ucName:
+        return Row.Name;
+    case ucAbbrev:
+        return Row.Abbrev;
+    default:
+        return std::to_string(Row.Unit);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The search
+
+TGridCell TGridSearch::Next(std::span<const TQORUnitListRow> Rows, std::string_view Text) {
+    if (Text.empty())
+        return {};
+    if (!SameTextIgnoringCase(Text, FLastSearch)) {
+        FCell = {};
+        FLastSearch = std::string(Text);
+    }
+    const int RowCount = static_cast<int>(Rows.size());
+    // The cells in search order: column by column, each from the top down.
+    const int Start = FCell.Column < 0 ? 0 : FCell.Column * RowCount + FCell.Row + 1;
+    FCell = {};
+    for (int Flat = Start; Flat < UnitColumnCount * RowCount; ++Flat) {
+        const int Column = Flat / RowCount;
+        const int Row = Flat % RowCount;
+        if (ContainsIgnoringCase(UnitCellText(Rows[static_cast<std::size_t>(Row)], Column), FLastSearch)) {
+            FCell = {Column, Row};
+            break;
+        }
+    }
+    return FCell;
+}
+
+int SearchTopRow(int Row, int TopRow, int FullyVisible, int RowCount) {
+    const int Visible = std::max(FullyVisible, 1);
+    const int LastTop = std::max(RowCount - Visible, 0);
+    int Top = TopRow;
+    if (Row < Top || Row >= Top + Visible)
+        Top = Row - Visible / 2;
+    // A match on the last whole line would be read against the edge: two more rows come into view.
+    if (Row > Top + Visible - 2 && RowCount > Visible)
+        Top += 2;
+    return std::clamp(Top, 0, LastTop);
+}
+
+std::string UnitsCounterText(int Units, int Hidden, int Measurements) {
+    std::string Text = "Units: " + std::to_string(Units);
+    if (Hidden > 0)
+        Text += " (" + std::to_string(Hidden) + ")";
+    return Text + " in " + std::to_string(Measurements) + " Measurements";
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The conversion
+
+TConversionState::TConversionState(const qor::TQORUnitConversion& Converter, qor::TQORCalculator& Calculator)
+    : FConverter(Converter), FCalculator(Calculator) {}
+
+bool TConversionState::FromIsComposite() const {
+    return FConverter.IsComposite(FMeasurement, FFromUnit);
+}
+
+bool TConversionState::ToIsComposite() const {
+    return FConverter.IsComposite(FMeasurement, FToUnit);
+}
+
+bool TConversionState::ReadValue(std::string_view Text, double& Value) const {
+    // TEMP-UNTIL-REBASE
+    if (FromIsComposite()) {
+        const qor::TQORBaseConversion& Conversion = *FConverter.ConversionClass(FMeasurement);
+        const int Composite = FFromUnit - Conversion.NoSimpleUnits();
+        const qor::TQORCompositeParts Parts = Conversion.ParseComposite(Composite, Text);
+        const qor::TQORCompositeRow& Row = Conversion.Table().Composites[static_cast<std::size_t>(Composite)];
+        Value = Parts[0];
+        double Scale = 1;
+        for (int Part = 1; Part < qor::QORCompositePartCount(Row); ++Part) {
+            Scale *= static_cast<double>(Row.Ratios[static_cast<std::size_t>(Part - 1)]);
+            Value += Parts[static_cast<std::size_t>(Part)] / Scale;
+        }
+        return Text.find_first_of("0123456789") != std::string_view::npos;
+    }
+    FCalculator.SetIgnoreError(true);
+    Value = static_cast<double>(FCalculator.EvaluateStr(Text));
+    FCalculator.SetIgnoreError(false);
+    return true;
+}
+
+bool TConversionState::Reads(std::string_view Text) const {
+    double Value = 0;
+    return ReadValue(qor::QORTrimEditText(Text, true, true), Value);
+}
+
+void TConversionState::ReadFromText(std::string_view Text) {
+    const std::string Trimmed = qor::QORTrimEditText(Text, true, true);
+    double Value = 0;
+    FBlank = Trimmed.empty();
+    FReadError = FBlank || !ReadValue(Trimmed, Value);
+    if (FReadError)
+        return;
+    // The field shows a rounded text: reading that text back must not replace the exact value behind it.
+    // Another text that merely rounds alike ("0.3" beside a shown "0.30") is the value the user means.
+    const std::string Held = qor::QORTrimEditText(ValueToStr(FFromValue), true, true);
+    if (!SameTextIgnoringCase(Trimmed, Held))
+        FFromValue = Value;
+}
+
+void TConversionState::SetFromValue(double Value) {
+    FFromValue = Value;
+    FReadError = false;
+    FBlank = false;
+}
+
+void TConversionState::Convert() {
+    FError = FReadError;
+    if (FReadError)
+        return;
+    const int A = std::max(FScaleFrom, 1);
+    const int B = std::max(FScaleTo, 1);
+    const double Scaled = FFromValue * (static_cast<double>(B) / static_cast<double>(A));
+    try {
+        FToValue = FConverter.DoConversion(FMeasurement, FFromUnit, FToUnit, Scaled);
+    } catch (const std::exception&) {
+        // A rule that divides by the value (a reciprocal unit of 0) raises: the result is an error.
+        FError = true;
+    }
+}
+
+std::string TConversionState::ValueToStr(double Value) const {
+    return FConverter.ValueToStr(FMeasurement, FFromUnit, Value);
+}
+
+std::string TConversionState::ToText() const {
+    if (FBlank)
+        return {};
+    if (FError)
+        return ErrorText;
+    return FConverter.ValueToStr(FMeasurement, FToUnit, FToValue);
+}
+
+void TConversionState::SwapValues() {
+    std::swap(FFromValue, FToValue);
+    std::swap(FScaleFrom, FScaleTo);
+    FReadError = false;
+    FBlank = false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The quick search
+
+TQuickFind QuickFind(const qor::TQORUnitMatcher& Matcher, const qor::TQORUnitConversion& Converter,
+                     qor::TQORCalculator& Calculator, std::string_view Text) {
+    const std::string Trimmed = qor::QORTrimEditText(Text, true, true);
+    if (Trimmed.empty())
+        return {};
+    const std::vector<std::string> Words = qor::QORWords(Trimmed);
+    if (Words.size() >= 3) {
+        const auto Reads = [&](qor::TQORUnitRef Unit, std::string_view Value) {
+            TConversionState State(Converter, Calculator);
+            State.SetMeasurement(Unit.Measurement);
+            State.SetFromUnit(Unit.Unit);
+            return State.Reads(Value);
+        };
+        const qor::TQORConversionSplit Split = qor::QORSplitConversion(Matcher, Words, Reads);
+        if (Split.Status == qor::essFound) {
+            const qor::TQORPairMatch Pair = Matcher.MatchPair(Split.Text.From, Split.Text.To);
+            if (Pair.Problem == qor::eppNone)
+                return {.Kind = qfConversion, .From = Pair.From, .To = Pair.To, .Value = Split.Text.Value};
+        }
+    }
+    const qor::TQORUnitMatch Match = Matcher.Match(Trimmed);
+    if (Match.Status == qor::emsFound)
+        return {.Kind = qfUnit, .From = Match.Candidates.front()};
+    std::vector<qor::TQORUnitRef> Candidates =
+        Match.Status == qor::emsAmbiguous ? Match.Candidates : Matcher.Search(Trimmed);
+    if (Candidates.empty())
+        return {};
+    if (Candidates.size() > QuickFindMaxCandidates)
+        Candidates.resize(QuickFindMaxCandidates);
+    if (Candidates.size() == 1)
+        return {.Kind = qfUnit, .From = Candidates.front()};
+    return {.Kind = qfCandidates, .Candidates = std::move(Candidates)};
+}
+
+std::string QuickFindUnitText(const qor::TQORUnitConversion& Converter, qor::TQORUnitRef Unit) {
+    return Converter.ConversionClass(Unit.Measurement)->UnitName(Unit.Unit) + " (" +
+           Converter.GetMeasurementName(Unit.Measurement) + ")";
+}
+
+} // namespace revizu

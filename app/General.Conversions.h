@@ -1,0 +1,167 @@
+// The rules of the conversions page that need no screen: the rows of its two unit grids, the unit search
+// over their cells and the scrolling of a found row into view, the units counter, and the conversion
+// itself (the value read from the from field, the scale, the texts of both fields, the swaps). The page
+// shows this state and forwards the user's actions to it. Standard library only.
+#pragma once
+
+#include "QOR.Conversion.Components.h"
+#include "QOR.Conversion.Matcher.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qor {
+class TQORCalculator;
+}
+
+namespace revizu {
+
+// The columns of a unit grid; the last, the unit number, is searched although it is never seen.
+enum TUnitColumn : int { ucName, ucAbbrev, ucID };
+inline constexpr int UnitColumnCount = ucID + 1;
+
+// What both unit grids list: the units of a measurement (hidden ones too when ShowHidden) sorted by name
+// without regard to case, and the name of the first of them in catalogue order, the primary SI unit unless
+// that one is hidden, which the grids draw in bold.
+struct TUnitRows {
+    std::vector<qor::TQORUnitListRow> Rows;
+    std::string SIUnit;
+
+    // The row listing Unit; -1 when it is not listed.
+    int RowOfUnit(int Unit) const;
+};
+TUnitRows LoadUnitRows(const qor::TQORUnitConversion& Converter, qor::TQORMeasurement Measurement,
+                       bool ShowHidden);
+
+// The text of a cell as the search reads it (the unit number in decimal).
+std::string UnitCellText(const qor::TQORUnitListRow& Row, int Column);
+
+// A cell of a grid; (-1, -1) is none: a search from it starts before the first cell.
+struct TGridCell {
+    int Column = -1;
+    int Row = -1;
+    bool operator==(const TGridCell&) const = default;
+};
+
+// The search of one grid: the columns one after another from the left, each from the top down, for the
+// cells that contain the text, ASCII case ignored. Each search goes on after the last match; a search
+// without a further match answers none and starts the next one from the top again, so repeated searches
+// cycle through the matches. A new text starts from the top.
+class TGridSearch {
+public:
+    // The next matching cell; none for an empty text (which leaves the search as it was) or when no
+    // further cell matches.
+    TGridCell Next(std::span<const qor::TQORUnitListRow> Rows, std::string_view Text);
+    void Reset() { FCell = {}; }
+    const std::string& LastSearch() const { return FLastSearch; }
+
+private:
+    std::string FLastSearch;
+    TGridCell FCell;
+};
+
+// The top row of a grid showing FullyVisible whole rows of RowCount, after a found Row is brought into
+// view: a row out of view is centred (the top row half a view above it); then a row on the last whole
+// line or below it, in a grid with more rows than fit, moves the view down by two. Kept within the rows.
+int SearchTopRow(int Row, int TopRow, int FullyVisible, int RowCount);
+
+// "Units: 1010 in 38 Measurements", with the hidden count in brackets after the units when there are any.
+std::string UnitsCounterText(int Units, int Hidden, int Measurements);
+
+// The converter's side of the page: the value to convert in the from unit, the result in the to unit, the
+// scale, and the texts the two fields show. The converter and the calculator are observed; both must
+// outlive the state.
+class TConversionState {
+public:
+    // The text the to field shows when a conversion failed.
+    static constexpr const char* ErrorText = "<< Error >>";
+
+    TConversionState(const qor::TQORUnitConversion& Converter, qor::TQORCalculator& Calculator);
+
+    qor::TQORMeasurement Measurement() const { return FMeasurement; }
+    void SetMeasurement(qor::TQORMeasurement Value) { FMeasurement = Value; }
+    int FromUnit() const { return FFromUnit; }
+    void SetFromUnit(int Value) { FFromUnit = Value; }
+    int ToUnit() const { return FToUnit; }
+    void SetToUnit(int Value) { FToUnit = Value; }
+    // The two sides of the scale: the result is the conversion of FromValue × (ScaleTo ÷ ScaleFrom). A
+    // side below 1 counts as 1.
+    int ScaleFrom() const { return FScaleFrom; }
+    void SetScaleFrom(int Value) { FScaleFrom = Value; }
+    int ScaleTo() const { return FScaleTo; }
+    void SetScaleTo(int Value) { FScaleTo = Value; }
+
+    double FromValue() const { return FFromValue; }
+    // A value set by the page (Clear, a swap, the calculator) ends a read error.
+    void SetFromValue(double Value);
+    // The from field shows the value again (it was left): a read error is over.
+    void ValueShown() { SetFromValue(FFromValue); }
+    double ToValue() const { return FToValue; }
+    // The last conversion failed, or the from text could not be read: the to field shows ErrorText (nothing
+    // for a blank from field).
+    bool Error() const { return FError; }
+
+    bool FromIsComposite() const;
+    bool ToIsComposite() const;
+
+    // Reads the from field's text into the value to convert: a composite text for a composite unit, an
+    // expression otherwise. Text that cannot be read marks an error and keeps the value. The text the value
+    // held shows as keeps that value, so re-reading a rounded text never loses the exact value behind it.
+    void ReadFromText(std::string_view Text);
+    // Converts the value (scaled) into the to unit; a conversion that fails marks an error and keeps the
+    // last result.
+    void Convert();
+    // Value as the from field shows it (the parts of a composite unit).
+    std::string ValueToStr(double Value) const;
+    std::string FromText() const { return ValueToStr(FFromValue); }
+    // The result, its parts for a composite unit, or ErrorText.
+    std::string ToText() const;
+
+    // Whether Text reads as a value in the from unit (a composite text, or an expression).
+    bool Reads(std::string_view Text) const;
+
+    // Exchanges the two values, and the two sides of the scale with them.
+    void SwapValues();
+
+private:
+    bool ReadValue(std::string_view Text, double& Value) const;
+
+    const qor::TQORUnitConversion& FConverter;
+    qor::TQORCalculator& FCalculator;
+    qor::TQORMeasurement FMeasurement = qor::ectTemperature;
+    int FFromUnit = 0;
+    int FToUnit = 0;
+    int FScaleFrom = 1;
+    int FScaleTo = 1;
+    double FFromValue = 1;
+    double FToValue = 0;
+    bool FError = false;
+    bool FReadError = false;
+    bool FBlank = false;
+};
+
+// What the quick search box of the main window found for a typed text: a conversion typed as words ("5 ft
+// in cm"), one unit, several units that could be meant, or nothing.
+enum TQuickFindKind : int { qfNothing, qfConversion, qfUnit, qfCandidates };
+
+struct TQuickFind {
+    TQuickFindKind Kind = qfNothing;
+    qor::TQORUnitRef From{}; // the unit of qfUnit, the from unit of qfConversion
+    qor::TQORUnitRef To{};
+    std::string Value{}; // the value text of qfConversion
+    std::vector<qor::TQORUnitRef> Candidates{};
+};
+
+// The most units a search lists (the first in catalogue order).
+inline constexpr std::size_t QuickFindMaxCandidates = 12;
+
+// A conversion first (the value reading in its from unit as the page would read it), then a unit by name,
+// abbreviation or plain-keyboard spelling in any measurement, then the units whose texts contain the text.
+TQuickFind QuickFind(const qor::TQORUnitMatcher& Matcher, const qor::TQORUnitConversion& Converter,
+                     qor::TQORCalculator& Calculator, std::string_view Text);
+// A unit as the search lists it: "Feet (Distance)".
+std::string QuickFindUnitText(const qor::TQORUnitConversion& Converter, qor::TQORUnitRef Unit);
+
+} // namespace revizu

@@ -1,0 +1,334 @@
+// The conversions page's controls, their hints and their places: the tool bar, the header row of values,
+// decimals, swap and scale, and the two grids under their labels, buttons and search boxes.
+#include "General.DM.h"
+#include "General.Grids.h"
+#include "Module.Conversions.Grid.h"
+#include "Module.Conversions.h"
+#include "QOR.VCL.Edits.Labeled.h"
+#include "QOR.VCL.SpinEdits.h"
+#include "Revizu.Pictures.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace revizu {
+
+namespace {
+
+constexpr int Margin = 6;
+constexpr int Gap = 18;  // between the groups of a row, and between the grids
+constexpr int Tight = 2; // between a field and its buttons
+constexpr int LabelGap = 12;
+constexpr int SearchWidth = 80;
+constexpr int SpinWidth = 56;
+constexpr int ScaleWidth = 48;
+constexpr int MenuArrowWidth = 14;
+constexpr int MinValueWidth = 120;
+constexpr int MaxValueWidth = 280;
+
+QToolButton* NewButton(QWidget* Parent, const char* Name, const char* Picture) {
+    auto* Button = new QToolButton(Parent);
+    Button->setObjectName(QString::fromLatin1(Name));
+    Button->setIcon(RevizuPicture(QString::fromLatin1(Picture)));
+    Button->setAutoRaise(false);
+    return Button;
+}
+
+QToolButton* NewToolBarButton(QToolBar* Bar, const char* Name, const char* Picture, const char* Caption) {
+    QToolButton* Button = NewButton(Bar, Name, Picture);
+    Button->setText(QString::fromLatin1(Caption));
+    Button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Button->setAutoRaise(true);
+    Bar->addWidget(Button);
+    return Button;
+}
+
+QLabel* NewLabel(QWidget* Parent, const char* Name, const QString& Text = {}) {
+    auto* Label = new QLabel(Text, Parent);
+    Label->setObjectName(QString::fromLatin1(Name));
+    // Measurement names come from the catalogue: plain text.
+    Label->setTextFormat(Qt::PlainText);
+    return Label;
+}
+
+QLineEdit* NewSearch(QWidget* Parent, const char* Name) {
+    auto* Search = new QLineEdit(Parent);
+    Search->setObjectName(QString::fromLatin1(Name));
+    Search->setPlaceholderText(QStringLiteral("Search"));
+    Search->setClearButtonEnabled(false);
+    return Search;
+}
+
+qor::TQORSpinEdit* NewScale(QWidget* Parent, const char* Name) {
+    auto* Scale = new qor::TQORSpinEdit(Parent);
+    Scale->setObjectName(QString::fromLatin1(Name));
+    Scale->SetMinValue(1);
+    Scale->SetMaxValue(100);
+    Scale->SetAllowNegatives(false);
+    Scale->SetAlignment(Qt::AlignCenter);
+    Scale->SetValue(1);
+    return Scale;
+}
+
+void PlaceSquare(QWidget* Button, int Left, int Top, int Side) {
+    Button->setGeometry(Left, Top, Side, Side);
+}
+
+int RightOf(const QWidget* Widget) {
+    return Widget->x() + Widget->width();
+}
+
+int BottomOf(const QWidget* Widget) {
+    return Widget->y() + Widget->height();
+}
+
+} // namespace
+
+void TConversionsForm::CreateToolBar() {
+    MainTB = new QToolBar(this);
+    MainTB->setObjectName(QStringLiteral("MainTB"));
+    MainTB->setMovable(false);
+    MainTB->setFloatable(false);
+    MainTB->setIconSize(QSize(20, 20));
+    CopyBtn = NewToolBarButton(MainTB, "CopyBtn", "Copy24", "Copy");
+    ClearPM = new QMenu(CopyBtn);
+    ClearPM->setObjectName(QStringLiteral("ClearPM"));
+    ClearPM->addAction(QStringLiteral("Use Unit Names"), this, [this] { Copy(false); });
+    ClearPM->addAction(QStringLiteral("Use Unit Abbrev"), this, [this] { Copy(true); });
+    CopyBtn->setMenu(ClearPM);
+    CopyBtn->setPopupMode(QToolButton::MenuButtonPopup);
+    ClearBtn = NewToolBarButton(MainTB, "ClearBtn", "Clear24", "Clear");
+    MainTB->addSeparator();
+    ShowAbbrevBtn = NewToolBarButton(MainTB, "ShowAbbrevBtn", "Abbrev24", "Hide Abbrev");
+    ToggleHideBtn = NewToolBarButton(MainTB, "ToggleHideBtn", "Show24", "Show Hidden");
+    EditHideBtn = NewToolBarButton(MainTB, "EditHideBtn", "EditList24", "Edit Hide");
+    MainTB->addSeparator();
+    HelpBtn = NewToolBarButton(MainTB, "HelpBtn", "Help24", "Help");
+    NoUnitsLbl = NewLabel(MainTB, "NoUnitsLbl");
+    NoUnitsLbl->setAlignment(Qt::AlignCenter);
+    NoUnitsLbl->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    MainTB->addWidget(NoUnitsLbl);
+}
+
+void TConversionsForm::CreateHeader() {
+    HeaderPanel = new QWidget(this);
+    HeaderPanel->setObjectName(QStringLiteral("HeaderPanel"));
+    FromValue = new qor::TQORLabeledEdit(HeaderPanel);
+    FromValue->setObjectName(QStringLiteral("FromValue"));
+    FromValue->EditLabel()->SetCaption(QStringLiteral("From:"));
+    FromValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FromValue->setPlaceholderText(QStringLiteral("Enter Value to Convert from"));
+    CalcBtn = NewButton(HeaderPanel, "CalcBtn", "Calculator24");
+    ToValue = new qor::TQORLabeledEdit(HeaderPanel);
+    ToValue->setObjectName(QStringLiteral("ToValue"));
+    ToValue->EditLabel()->SetCaption(QStringLiteral("To:"));
+    ToValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ToValue->SetReadOnly(true);
+    ToValue->setFocusPolicy(Qt::ClickFocus);
+    DecimalPlacesSE = new qor::TQORLabeledSpinEdit(HeaderPanel);
+    DecimalPlacesSE->setObjectName(QStringLiteral("DecimalPlacesSE"));
+    DecimalPlacesSE->EditLabel()->SetCaption(QStringLiteral("Decimals"));
+    DecimalPlacesSE->SetMinValue(0);
+    DecimalPlacesSE->SetMaxValue(15);
+    DecimalPlacesSE->SetPageStep(4);
+    DecimalPlacesSE->SetAllowNegatives(false);
+    DecimalPlacesSE->SetAlignment(Qt::AlignCenter);
+    DecimalPlacesSE->SetValue(4);
+    SwapBtn = NewButton(HeaderPanel, "SwapBtn", "Swap24");
+    SwapPM = new QMenu(SwapBtn);
+    SwapPM->setObjectName(QStringLiteral("SwapPM"));
+    SwapPM->addAction(QStringLiteral("Swap Units and Values"), this, [this] { SwapUnitsAndValues(); });
+    SwapPM->addAction(QStringLiteral("Swap Units Only"), this, [this] { SwapUnitsOnly(); });
+    SwapPM->addAction(QStringLiteral("Swap Values Only"), this, [this] { SwapValuesOnly(); });
+    SwapBtn->setMenu(SwapPM);
+    SwapBtn->setPopupMode(QToolButton::MenuButtonPopup);
+    Scale1 = NewScale(HeaderPanel, "Scale1");
+    ColonLbl = NewLabel(HeaderPanel, "ColonLbl", QStringLiteral(":"));
+    Scale2 = NewScale(HeaderPanel, "Scale2");
+    ScaleLbl = NewLabel(HeaderPanel, "ScaleLbl", QStringLiteral("Scale"));
+    ResetScaleBtn = NewButton(HeaderPanel, "ResetScaleBtn", "ResetScale24");
+}
+
+void TConversionsForm::CreateMainPanel() {
+    MainPanel = new QWidget(this);
+    MainPanel->setObjectName(QStringLiteral("MainPanel"));
+    FromLbl = NewLabel(MainPanel, "FromLbl");
+    ToLbl = NewLabel(MainPanel, "ToLbl");
+    FromSIBtn = NewButton(MainPanel, "FromSIBtn", "SIUnit24");
+    ToSIBtn = NewButton(MainPanel, "ToSIBtn", "SIUnit24");
+    FromHideBtn = NewButton(MainPanel, "FromHideBtn", "Hide24");
+    ToHideBtn = NewButton(MainPanel, "ToHideBtn", "Hide24");
+    UnitHelpBtn = NewButton(MainPanel, "UnitHelpBtn", "UnitHelp");
+    FromSearch = NewSearch(MainPanel, "FromSearch");
+    ToSearch = NewSearch(MainPanel, "ToSearch");
+    FromSearchBtn = NewButton(MainPanel, "FromSearchBtn", "Search24");
+    ToSearchBtn = NewButton(MainPanel, "ToSearchBtn", "Search24");
+    FUnits = new TUnitGridModel(this);
+    FromGrid = new TUnitGrid(MainPanel, "FromGrid", FUnits);
+    ToGrid = new TUnitGrid(MainPanel, "ToGrid", FUnits);
+    FromPM = CreateGridMenu(FromSide(), "FromPM");
+    ToPM = CreateGridMenu(ToSide(), "ToPM");
+}
+
+QMenu* TConversionsForm::CreateGridMenu(TSide Side, const char* Name) {
+    auto* Menu = new QMenu(Side.Grid);
+    Menu->setObjectName(QString::fromLatin1(Name));
+    Menu->addAction(RevizuPicture(QStringLiteral("SIUnit24")), QStringLiteral("Go To SI Unit"), this,
+                    [this, Side] { GoToSI(Side); });
+    Menu->addAction(RevizuPicture(QStringLiteral("Hide24")), QStringLiteral("Hide Selected Unit"), this,
+                    [this, Side] { HideSelected(Side); });
+    Menu->addAction(RevizuPicture(QStringLiteral("UnitHelp")), QStringLiteral("Help on these Units"), this,
+                    [this] { ShowUnitHelp(); });
+    connect(Side.Grid, &QWidget::customContextMenuRequested, Menu,
+            [Menu, Grid = Side.Grid](const QPoint& Pos) { Menu->popup(Grid->viewport()->mapToGlobal(Pos)); });
+    return Menu;
+}
+
+void TConversionsForm::UpdatePreferences() {
+    const TRevizuLook Look = GeneralDM->Look();
+    setFont(Look.Font());
+    for (TUnitGrid* Grid : {FromGrid, ToGrid}) {
+        ApplyGridPreferences(Grid);
+        if (Grid->hasFocus())
+            ColourGridFocused(Grid);
+    }
+    FUnits->SetFont(Look.Font());
+    QFont Bold = Look.Font();
+    Bold.setBold(true);
+    for (QLabel* Label : {FromLbl, ToLbl, ColonLbl})
+        Label->setFont(Bold);
+    QFont Counter = Look.Font(1);
+    Counter.setBold(true);
+    NoUnitsLbl->setFont(Counter);
+    Look.PaintReadOnly(ToValue);
+
+    const struct {
+        QWidget* Control;
+        const char* Hint;
+    } Hints[] = {
+        {FromValue,
+         "Value to convert from.<br>May contain Expressions though normally not with Mixed Units."},
+        {ToValue, "Resultant Value."},
+        {CalcBtn, "Popup Calculator.<br>ShortCut: [Ctrl-F2]"},
+        {DecimalPlacesSE, "Decimal Places to be shown."},
+        {SwapBtn, "Swap Units and/or Values.<br>ShortCut: [Ctrl-F3]<br>ShortCut: [Shift-F3]   shows the Drop "
+                  "Down Menu,"},
+        {Scale1, "Scale Conversion From"},
+        {Scale2, "Scale Conversion To"},
+        {ResetScaleBtn, "Reset Scale to 1:1<br>ShortCut: [Ctrl-F4]"},
+        {FromSIBtn, "Go to the primary <b>SI</b> unit.<br>ShortCut: [Ctrl-F5]"},
+        {ToSIBtn, "Go to the primary <b>SI</b> unit.<br>ShortCut: [Ctrl-F6]"},
+        {FromHideBtn, "Hide unit that is selected below.<br>ShortCut: [Ctrl-F7]"},
+        {ToHideBtn, "Hide unit that is selected below.<br>ShortCut: [Ctrl-F8]"},
+        {UnitHelpBtn, "Show Unit Help for this Measurement.<br>ShortCut: [Ctrl-F1]"},
+        {FromSearch, "Search for this Text in the Grid Below"},
+        {ToSearch, "Search for this Text in the Grid Below"},
+        {FromSearchBtn, "Find the Next Entry that contains the Search Text.<br>ShortCut: [Ctrl-F9]"},
+        {ToSearchBtn, "Find the Next Entry that contains the Search Text.<br>ShortCut: [Ctrl-F10]"},
+        {FromGrid, "Unit of Measurement to Convert from."},
+        {ToGrid, "Unit of Measurement to Convert to."},
+        {ClearBtn, "<b>Clears</b> all fields.<br>ShortCut: [Alt-L]"},
+        {CopyBtn,
+         "Copies the current conversion<br>ShortCut: [Ctrl-C]<br>Shortcut: [Alt-C] show the Drop Down "
+         "Menu."},
+        {HelpBtn, "Open <b>Help.</b><br>ShortCut: [F1]"},
+        {ToggleHideBtn, "Toggle whether Hidden units are visible.<br>ShortCut: [Alt-H]"},
+        {EditHideBtn, "Brings up Hide Unit Dialog.<br>ShortCut: [Alt-E]"},
+        {ShowAbbrevBtn, "Toggle showing of <b>Abbreviations</b>.<br>ShortCut: [Alt-T]"},
+    };
+    for (const auto& Entry : Hints)
+        Entry.Control->setToolTip(Look.Hint(QString::fromUtf8(Entry.Hint)));
+    setToolTip(Look.Hint(QStringLiteral("Perform Conversions")));
+    UpdateLayout();
+}
+
+void TConversionsForm::resizeEvent(QResizeEvent* Event) {
+    TModulePage::resizeEvent(Event);
+    UpdateLayout();
+}
+
+void TConversionsForm::PlaceHeader() {
+    const int Side = FromValue->sizeHint().height();
+    for (QWidget* Field : {static_cast<QWidget*>(FromValue), static_cast<QWidget*>(ToValue),
+                           static_cast<QWidget*>(DecimalPlacesSE), static_cast<QWidget*>(Scale1),
+                           static_cast<QWidget*>(Scale2)})
+        Field->setFixedHeight(Side);
+    ColonLbl->adjustSize();
+    ScaleLbl->adjustSize();
+    const int Fixed = Margin + Tight + Side + 3 * Gap + SpinWidth + Side + MenuArrowWidth + Gap +
+                      2 * ScaleWidth + 8 + ColonLbl->width() + Tight + Side + Margin;
+    const int ValueWidth = std::clamp((HeaderPanel->width() - Fixed) / 2, MinValueWidth, MaxValueWidth);
+
+    FromValue->resize(ValueWidth, Side);
+    FromValue->SetLeftIncl(Margin);
+    FromValue->SetTopIncl(Margin);
+    const int Top = FromValue->y();
+    PlaceSquare(CalcBtn, RightOf(FromValue) + Tight, Top, Side);
+    ToValue->setGeometry(RightOf(CalcBtn) + Gap, Top, ValueWidth, Side);
+    DecimalPlacesSE->setGeometry(RightOf(ToValue) + Gap, Top, SpinWidth, Side);
+    SwapBtn->setGeometry(RightOf(DecimalPlacesSE) + Gap, Top, Side + MenuArrowWidth, Side);
+    Scale1->setGeometry(RightOf(SwapBtn) + Gap, Top, ScaleWidth, Side);
+    ColonLbl->move(RightOf(Scale1) + 4, Top + (Side - ColonLbl->height()) / 2);
+    Scale2->setGeometry(RightOf(ColonLbl) + 4, Top, ScaleWidth, Side);
+    const int ScaleSpan = RightOf(Scale2) - Scale1->x();
+    ScaleLbl->move(Scale1->x() + (ScaleSpan - ScaleLbl->width()) / 2, Top - Tight - ScaleLbl->height());
+    PlaceSquare(ResetScaleBtn, RightOf(Scale2) + Tight, Top, Side);
+    HeaderPanel->setFixedHeight(BottomOf(DecimalPlacesSE) + Margin);
+}
+
+void TConversionsForm::UpdateLayout() {
+    if (FromGrid == nullptr)
+        return;
+    PlaceHeader();
+    const int W = std::max((MainPanel->width() - 24) / 2, 0);
+    FromGrid->move(Margin, 0);
+    ToGrid->move(W + Gap, 0);
+    FromGrid->resize(W, FromGrid->height());
+    ToGrid->resize(W, ToGrid->height());
+    UpdateFromToLbls();
+    FromGrid->move(Margin, BottomOf(FromSIBtn) + Tight);
+    ToGrid->move(W + Gap, FromGrid->y());
+    UpdateLBHeights();
+
+    const QStyle* Style = FromGrid->style();
+    const int Columns = W - 3 - Style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FromGrid) -
+                        2 * FromGrid->frameWidth();
+    const bool Abbrev = GeneralDM->Preferences.ShowAbbrev;
+    const int Name = Abbrev ? Columns * 3 / 4 : Columns;
+    for (TUnitGrid* Grid : {FromGrid, ToGrid})
+        Grid->SetColumnWidths(Name, Abbrev ? Columns - Name : 0);
+}
+
+void TConversionsForm::UpdateFromToLbls() {
+    const int Side = FromValue->sizeHint().height();
+    FromLbl->adjustSize();
+    ToLbl->adjustSize();
+    PlaceSquare(FromSIBtn, FromGrid->x() + FromLbl->width() + LabelGap, Margin, Side);
+    FromLbl->move(FromGrid->x(), BottomOf(FromSIBtn) - FromLbl->height());
+    PlaceSquare(FromHideBtn, RightOf(FromSIBtn) + Tight, Margin, Side);
+    PlaceSquare(UnitHelpBtn, RightOf(FromGrid) - Side, Margin, Side);
+    FromSearch->setGeometry(RightOf(FromHideBtn) + Tight, Margin, SearchWidth, Side);
+    PlaceSquare(FromSearchBtn, RightOf(FromSearch) + Tight, Margin, Side);
+
+    ToLbl->move(ToGrid->x(), FromLbl->y());
+    PlaceSquare(ToSIBtn, RightOf(ToLbl) + LabelGap, Margin, Side);
+    PlaceSquare(ToHideBtn, RightOf(ToSIBtn) + Tight, Margin, Side);
+    ToSearch->setGeometry(RightOf(ToHideBtn) + Tight, Margin, SearchWidth, Side);
+    PlaceSquare(ToSearchBtn, RightOf(ToSearch) + Tight, Margin, Side);
+}
+
+void TConversionsForm::UpdateLBHeights() {
+    const int Height = std::max(MainPanel->height() - FromGrid->y() - Margin, 0);
+    FromGrid->resize(FromGrid->width(), Height);
+    ToGrid->resize(ToGrid->width(), Height);
+}
+
+} // namespace revizu

@@ -1,0 +1,207 @@
+// The conversions page's rules without a screen: the sorted rows with their SI unit, the grid search
+// cycling through the columns, the scrolling of a found row, the counter, and the conversion state with
+// expressions, composite texts, rounding kept out of the value, scale, swaps and errors.
+#include "General.Conversions.h"
+#include "General.DS.h"
+#include "PreferencesFixture.h"
+#include "QOR.Conversion.Distance.h"
+#include "QOR.Conversion.FuelConsumption.h"
+
+#include <gtest/gtest.h>
+
+namespace revizu::test {
+
+namespace {
+
+using qor::ectDistance;
+
+class ConversionsTest : public PreferencesTest {
+protected:
+    TConversionState State{Converter, Calculator};
+
+    void Distance(int From, int To) {
+        State.SetMeasurement(ectDistance);
+        State.SetFromUnit(From);
+        State.SetToUnit(To);
+    }
+    int FeetInches() const {
+        return Converter.ConversionClass(ectDistance)->NoSimpleUnits() + qor::edtFeetInches;
+    }
+    // The page's typing: the text read, then converted.
+    std::string Typed(std::string_view Text) {
+        State.ReadFromText(Text);
+        State.Convert();
+        return State.ToText();
+    }
+};
+
+TEST_F(ConversionsTest, RowsAreSortedByNameAndTheFirstCatalogueUnitIsTheSIUnit) {
+    const TUnitRows Units = LoadUnitRows(Converter, ectDistance, false);
+    ASSERT_EQ(Units.Rows.size(), static_cast<std::size_t>(Converter.ConversionClass(ectDistance)->NoUnits()));
+    for (std::size_t I = 1; I < Units.Rows.size(); ++I)
+        EXPECT_FALSE(LessIgnoringCase(Units.Rows[I].Name, Units.Rows[I - 1].Name)) << Units.Rows[I].Name;
+    EXPECT_EQ(Units.SIUnit, "Metres");
+    EXPECT_EQ(Units.Rows[static_cast<std::size_t>(Units.RowOfUnit(qor::edtMetres))].Name, "Metres");
+    EXPECT_EQ(Units.RowOfUnit(9999), -1);
+
+    Converter.ConversionClass(ectDistance)->SetHidden(qor::edtMetres, true);
+    const TUnitRows Shown = LoadUnitRows(Converter, ectDistance, false);
+    EXPECT_EQ(Shown.RowOfUnit(qor::edtMetres), -1);
+    EXPECT_EQ(Shown.SIUnit, Converter.GetUnitRows(ectDistance, false).front().Name);
+    EXPECT_EQ(LoadUnitRows(Converter, ectDistance, true).SIUnit, "Metres");
+}
+
+TEST_F(ConversionsTest, SearchRunsDownNameThenAbbrevThenIDAndCyclesBackToTheTop) {
+    const std::vector<qor::TQORUnitListRow> Rows = {
+        {.Unit = 0, .Name = "Metres", .Abbrev = "m"},
+        {.Unit = 12, .Name = "Inches", .Abbrev = "in"},
+        {.Unit = 3, .Name = "Square Inch", .Abbrev = "sq in"},
+        {.Unit = 21, .Name = "Feet", .Abbrev = "ft2"},
+    };
+    TGridSearch Search;
+    EXPECT_EQ(Search.Next(Rows, "INCH"), (TGridCell{ucName, 1}));
+    EXPECT_EQ(Search.Next(Rows, "inch"), (TGridCell{ucName, 2}));
+    EXPECT_EQ(Search.Next(Rows, "inch"), TGridCell{});
+    EXPECT_EQ(Search.Next(Rows, "inch"), (TGridCell{ucName, 1}));
+    // A digit: the abbreviation first, then the hidden unit numbers.
+    EXPECT_EQ(Search.Next(Rows, "2"), (TGridCell{ucAbbrev, 3}));
+    EXPECT_EQ(Search.Next(Rows, "2"), (TGridCell{ucID, 1}));
+    EXPECT_EQ(Search.Next(Rows, "2"), (TGridCell{ucID, 3}));
+    EXPECT_EQ(Search.Next(Rows, ""), TGridCell{});
+    EXPECT_EQ(Search.LastSearch(), "2");
+    EXPECT_EQ(Search.Next(Rows, "xyz"), TGridCell{});
+}
+
+TEST(ConversionsRules, AFoundRowIsScrolledIntoViewAsTheGridDoes) {
+    struct TCase {
+        const char* Name;
+        int Row, Top, Visible, Count, Expected;
+    };
+    const TCase Cases[] = {
+        {"fully visible, not last: no scrolling", 5, 0, 10, 105, 0},
+        {"on the last whole line: two rows down", 9, 0, 10, 105, 2},
+        {"below the view: centred, then two down at the bottom", 60, 0, 10, 105, 55},
+        {"above the view: centred", 3, 40, 10, 105, 0},
+        {"near the end: kept within the rows", 104, 0, 10, 105, 95},
+        {"all rows fit: never moves", 9, 0, 20, 10, 0},
+    };
+    for (const TCase& Case : Cases)
+        EXPECT_EQ(SearchTopRow(Case.Row, Case.Top, Case.Visible, Case.Count), Case.Expected) << Case.Name;
+}
+
+TEST(ConversionsRules, TheCounterShowsHiddenUnitsOnlyWhenThereAreAny) {
+    EXPECT_EQ(UnitsCounterText(1010, 0, 38), "Units: 1010 in 38 Measurements");
+    EXPECT_EQ(UnitsCounterText(1010, 2, 38), "Units: 1010 (2) in 38 Measurements");
+}
+
+TEST_F(ConversionsTest, AnExpressionConvertsItsValue) {
+    Distance(qor::edtMetres, qor::edtMetres);
+    EXPECT_EQ(Typed("2*3"), "6.0000");
+    EXPECT_DOUBLE_EQ(State.FromValue(), 6);
+    EXPECT_EQ(State.FromText(), "6.0000");
+}
+
+TEST_F(ConversionsTest, AnUnreadableTextIsAnErrorAndKeepsTheValue) {
+    Distance(qor::edtMetres, qor::edtFeet);
+    EXPECT_EQ(Typed("2*"), TConversionState::ErrorText);
+    EXPECT_TRUE(State.Error());
+    EXPECT_DOUBLE_EQ(State.FromValue(), 1);
+    EXPECT_EQ(Typed("  "), "");
+    State.ValueShown();
+    State.Convert();
+    EXPECT_FALSE(State.Error());
+}
+
+TEST_F(ConversionsTest, RoundedTextsKeepTheExactValueAndSwappingBackGivesExactlyOne) {
+    Formatter.FloatSettings()->SetDecimalPlaces(2);
+    Distance(qor::edtFeet, qor::edtMetres);
+    State.SetFromValue(1);
+    State.Convert();
+    EXPECT_EQ(State.ToText(), "0.30");
+    State.SwapValues();
+    State.SetFromUnit(qor::edtMetres);
+    State.SetToUnit(qor::edtFeet);
+    EXPECT_EQ(State.FromText(), "0.30");
+    // The page reads its own text back: the value behind it stays.
+    State.ReadFromText(State.FromText());
+    State.Convert();
+    EXPECT_EQ(State.FromValue(), 0.3048);
+    EXPECT_EQ(State.ToValue(), 1.0);
+    EXPECT_EQ(Typed(" 0.30 "), "1.00");
+    EXPECT_EQ(State.FromValue(), 0.3048);
+    // Another text is the value typed, although it rounds alike.
+    EXPECT_EQ(Typed("0.3"), "0.98");
+}
+
+TEST_F(ConversionsTest, FeetAndInchesAreReadAndShownInParts) {
+    Distance(FeetInches(), qor::edtInches);
+    const std::string FiveAndAHalf = State.ValueToStr(5.5);
+    EXPECT_EQ(Typed(FiveAndAHalf), "66.0000");
+    EXPECT_DOUBLE_EQ(State.FromValue(), 5.5);
+    State.SetToUnit(FeetInches());
+    State.Convert();
+    EXPECT_EQ(State.ToText(), FiveAndAHalf);
+    EXPECT_EQ(Typed("five feet"), TConversionState::ErrorText);
+}
+
+TEST_F(ConversionsTest, ScaleMultipliesByToOverFrom) {
+    Distance(qor::edtMetres, qor::edtMetres);
+    State.SetScaleFrom(1);
+    State.SetScaleTo(87);
+    State.Convert();
+    EXPECT_DOUBLE_EQ(State.ToValue(), 87);
+    State.SetScaleFrom(0); // counts as 1, never a division by 0
+    State.Convert();
+    EXPECT_DOUBLE_EQ(State.ToValue(), 87);
+    State.SwapValues();
+    EXPECT_EQ(State.ScaleFrom(), 87);
+    EXPECT_EQ(State.ScaleTo(), 0);
+}
+
+TEST_F(ConversionsTest, AFailingConversionShowsTheErrorAndKeepsTheLastResult) {
+    State.SetMeasurement(qor::ectFuelConsumption);
+    State.SetFromUnit(qor::eftLitresPer100Kilometres);
+    State.SetToUnit(qor::eftMilesPerGallonUS);
+    EXPECT_NE(Typed("5"), TConversionState::ErrorText);
+    const double Last = State.ToValue();
+    EXPECT_EQ(Typed("0"), TConversionState::ErrorText);
+    EXPECT_EQ(State.ToValue(), Last);
+}
+
+} // namespace
+
+} // namespace revizu::test
+
+namespace revizu::test {
+
+namespace {
+
+class QuickFindTest : public ConversionsTest {
+protected:
+    qor::TQORUnitMatcher Matcher{Converter};
+    TQuickFind Find(std::string_view Text) { return QuickFind(Matcher, Converter, Calculator, Text); }
+};
+
+TEST_F(QuickFindTest, AConversionTypedAsWordsGivesItsUnitsAndValue) {
+    const TQuickFind Found = Find("5 ft in cm");
+    ASSERT_EQ(Found.Kind, qfConversion);
+    EXPECT_EQ(Found.From, (qor::TQORUnitRef{ectDistance, qor::edtFeet}));
+    EXPECT_EQ(Found.To, (qor::TQORUnitRef{ectDistance, qor::edtCentimetres}));
+    EXPECT_EQ(Found.Value, "5");
+}
+
+TEST_F(QuickFindTest, AUnitIsFoundInAnyMeasurementAndSeveralAreListed) {
+    EXPECT_EQ(Find("furlong").Kind, qfUnit);
+    EXPECT_EQ(Find("furlong").From, (qor::TQORUnitRef{ectDistance, qor::edtFurlongs}));
+    EXPECT_EQ(QuickFindUnitText(Converter, Find("furlong").From), "Furlongs (Distance (Length))");
+    const TQuickFind Nautical = Find("nmi");
+    EXPECT_EQ(Nautical.Kind, qfCandidates);
+    EXPECT_GE(Nautical.Candidates.size(), 2U);
+    EXPECT_LE(Find("e").Candidates.size(), QuickFindMaxCandidates);
+    EXPECT_EQ(Find("qqqq").Kind, qfNothing);
+    EXPECT_EQ(Find("   ").Kind, qfNothing);
+}
+
+} // namespace
+
+} // namespace revizu::test

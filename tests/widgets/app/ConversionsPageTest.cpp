@@ -1,0 +1,330 @@
+// The conversions page in the running program, with real keys and clicks: the start, typed expressions,
+// decimals and swaps that keep the exact value, feet and inches in and out, an unreadable composite, the
+// scale, the search with its cycling, unit numbers and scrolling, typing into a grid, hiding, the counter
+// and Copy in both forms.
+#include "General.ConversionsPage.h"
+#include "General.DM.h"
+#include "Module.Conversions.Grid.h"
+#include "Module.Conversions.h"
+#include "QOR.Conversion.Distance.h"
+#include "QOR.Formatters.Components.h"
+#include "QOR.VCL.Edits.Labeled.h"
+#include "QOR.VCL.SpinEdits.h"
+#include "QtTestSupport.h"
+#include "ShellFixture.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+using namespace revizu;
+using namespace revizu::test;
+
+namespace {
+
+// Replaces a field's text by typing, as a user does.
+void TypeInto(QLineEdit* Field, const QString& Text) {
+    Field->setFocus();
+    QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Field, Qt::Key_Delete);
+    QTest::keyClicks(Field, Text);
+}
+
+void ClickRow(TUnitGrid* Grid, int Row) {
+    Grid->scrollTo(Grid->model()->index(Row, ucName));
+    const QRect Cell = Grid->visualRect(Grid->model()->index(Row, ucName));
+    QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, Cell.center());
+}
+
+QString SelectedName(const TUnitGrid* Grid) {
+    return Grid->model()->index(Grid->SelectedRow(), ucName).data().toString();
+}
+
+} // namespace
+
+class ConversionsPageTest : public TShellTestCase {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theStartShowsOneInTheFirstUnitsOfBothGrids();
+    void typingAnExpressionConvertsAtOnceAndLeavingShowsItsValue();
+    void swappingAfterRoundingKeepsTheExactValue();
+    void feetAndInchesAreTypedAndShownInParts();
+    void anUnreadableCompositeTextIsAnError();
+    void theScaleMultipliesAndResets();
+    void searchCyclesThroughTheMatchesAndReadsUnitNumbers();
+    void searchScrollsOnlyWhenTheMatchIsAtTheEdgeOrOutOfView();
+    void typingIntoAGridSearchesIt();
+    void hidingAUnitSelectsTheRowAboveAndCountsIt();
+    void copyPutsTheConversionLineOnTheClipboard();
+    void rendersThePageInTwoWindowStyles();
+
+private:
+    TConversionsForm* Distance(TMainForm& Main);
+    TConversionsForm* Page(TMainForm& Main) {
+        return dynamic_cast<TConversionsForm*>(Main.Page(modConversions));
+    }
+};
+
+TConversionsForm* ConversionsPageTest::Distance(TMainForm& Main) {
+    TConversionsForm* Conversions = Page(Main);
+    Conversions->LoadUnits(qor::ectDistance);
+    return Conversions;
+}
+
+void ConversionsPageTest::theStartShowsOneInTheFirstUnitsOfBothGrids() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Page(Main);
+    QVERIFY(Conversions);
+    QCOMPARE(Conversions->FromRow(), 0);
+    QCOMPARE(Conversions->ToRow(), 0);
+    QCOMPARE(Conversions->FromValue->text(), QStringLiteral("1.0000"));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("1.0000"));
+    QCOMPARE(Conversions->DecimalPlacesSE->Value(), 4);
+    QCOMPARE(Conversions->FromLbl->text(), QStringLiteral("From Acceleration:"));
+    const qor::TQORUnitConversion& Converter = F->DM->Converter();
+    QCOMPARE(Conversions->NoUnitsLbl->text(),
+             QStringLiteral("Units: %1 in 38 Measurements").arg(Converter.GetNoUnits()));
+    QCOMPARE(Conversions->ShowAbbrevBtn->text(),
+             F->DM->Preferences.ShowAbbrev ? QStringLiteral("Hide Abbrev") : QStringLiteral("Show Abbrev"));
+    QCOMPARE(Conversions->ToggleHideBtn->text(), QStringLiteral("Show Hidden"));
+}
+
+void ConversionsPageTest::typingAnExpressionConvertsAtOnceAndLeavingShowsItsValue() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    QVERIFY(Conversions->SelectUnits(qor::edtMetres, qor::edtFeet));
+    TypeInto(Conversions->FromValue, QStringLiteral("2*3"));
+    QCOMPARE(Conversions->FromValue->text(), QStringLiteral("2*3"));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("19.6850"));
+    QTest::keyClick(Conversions->FromValue, Qt::Key_Tab);
+    QCOMPARE(Conversions->FromValue->text(), QStringLiteral("6.0000"));
+    // An unfinished expression is an error until it reads again.
+    TypeInto(Conversions->FromValue, QStringLiteral("2*"));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("<< Error >>"));
+    QTest::keyClicks(Conversions->FromValue, QStringLiteral("2"));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("13.1234"));
+}
+
+void ConversionsPageTest::swappingAfterRoundingKeepsTheExactValue() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    QVERIFY(Conversions->SelectUnits(qor::edtFeet, qor::edtMetres));
+    TypeInto(Conversions->DecimalPlacesSE, QStringLiteral("2"));
+    QTest::keyClick(Conversions->DecimalPlacesSE, Qt::Key_Tab);
+    QCOMPARE(F->DM->DefFormatter().FloatSettings()->DecimalPlaces(), 2);
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("0.30"));
+    QTest::mouseClick(Conversions->SwapBtn, Qt::LeftButton);
+    QCOMPARE(Conversions->FromValue->text(), QStringLiteral("0.30"));
+    QCOMPARE(Conversions->State().FromValue(), 0.3048);
+    QCOMPARE(Conversions->State().ToValue(), 1.0);
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("1.00"));
+    QCOMPARE(SelectedName(Conversions->FromGrid), QStringLiteral("Metres"));
+    QCOMPARE(SelectedName(Conversions->ToGrid), QStringLiteral("Feet"));
+    // Leaving the field re-reads its rounded text: the exact value stays.
+    Conversions->FromValue->setFocus();
+    QTest::keyClick(Conversions->FromValue, Qt::Key_Tab);
+    QCOMPARE(Conversions->State().FromValue(), 0.3048);
+    // Swapping back gives exactly one foot.
+    QTest::mouseClick(Conversions->SwapBtn, Qt::LeftButton);
+    QCOMPARE(Conversions->State().FromValue(), 1.0);
+    QCOMPARE(Conversions->FromValue->text(), QStringLiteral("1.00"));
+}
+
+void ConversionsPageTest::feetAndInchesAreTypedAndShownInParts() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    const int FeetInches = F->DM->Converter().ConversionClass(qor::ectDistance)->NoSimpleUnits();
+    QVERIFY(Conversions->SelectUnits(FeetInches, qor::edtInches));
+    const QString FiveAndAHalf = Conversions->ValueToStr(5.5);
+    TypeInto(Conversions->FromValue, FiveAndAHalf);
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("66.0000"));
+    // Another from unit reads the same number, now as a plain one.
+    QVERIFY(Conversions->SelectUnits(qor::edtMetres, -1));
+    QCOMPARE(Conversions->FromValue->text(), QStringLiteral("5.5000"));
+    QVERIFY(Conversions->SelectUnits(-1, FeetInches));
+    QCOMPARE(Conversions->ToValue->text(),
+             F->DM->Converter().ValueToStr(qor::ectDistance, FeetInches, 5.5 / 0.3048).c_str());
+}
+
+void ConversionsPageTest::anUnreadableCompositeTextIsAnError() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    const int FeetInches = F->DM->Converter().ConversionClass(qor::ectDistance)->NoSimpleUnits();
+    QVERIFY(Conversions->SelectUnits(FeetInches, qor::edtMetres));
+    TypeInto(Conversions->FromValue, QStringLiteral("five feet"));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("<< Error >>"));
+}
+
+void ConversionsPageTest::theScaleMultipliesAndResets() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    QVERIFY(Conversions->SelectUnits(qor::edtMetres, qor::edtMetres));
+    TypeInto(Conversions->Scale2, QStringLiteral("87"));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("87.0000"));
+    QVERIFY(Conversions->ConversionLine(false).endsWith(QStringLiteral(" (Scale 1:87)")));
+    QTest::mouseClick(Conversions->ResetScaleBtn, Qt::LeftButton);
+    QCOMPARE(Conversions->Scale2->text(), QStringLiteral("1"));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("1.0000"));
+}
+
+void ConversionsPageTest::searchCyclesThroughTheMatchesAndReadsUnitNumbers() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    const std::vector<qor::TQORUnitListRow>& Rows = [&]() -> const auto& {
+        return static_cast<const TUnitGridModel*>(Conversions->FromGrid->model())->Units().Rows;
+    }
+    ();
+    QStringList Matches;
+    for (const qor::TQORUnitListRow& Row : Rows) {
+        if (QString::fromStdString(Row.Name).contains(QStringLiteral("inch"), Qt::CaseInsensitive))
+            Matches << QString::fromStdString(Row.Name);
+    }
+    QVERIFY(Matches.size() >= 2);
+    TypeInto(Conversions->FromSearch, QStringLiteral("inch"));
+    QCOMPARE(SelectedName(Conversions->FromGrid), Matches.front());
+    QCOMPARE(QApplication::focusWidget(), Conversions->FromSearch);
+    QTest::keyClick(Conversions->FromSearch, Qt::Key_Return);
+    QCOMPARE(SelectedName(Conversions->FromGrid), Matches[1]);
+    QCOMPARE(QApplication::focusWidget(), Conversions->FromGrid);
+    // The abbreviations come after the names ("in" of Inches...): the button runs on past them to the end.
+    int Searches = 0;
+    QString Before;
+    do {
+        Before = SelectedName(Conversions->FromGrid);
+        QTest::mouseClick(Conversions->FromSearchBtn, Qt::LeftButton);
+        ++Searches;
+    } while (SelectedName(Conversions->FromGrid) != Before && Searches < 200);
+    QVERIFY(Searches < 200);
+    // After the last match one search does nothing; the next starts at the top.
+    QTest::mouseClick(Conversions->FromSearchBtn, Qt::LeftButton);
+    QCOMPARE(SelectedName(Conversions->FromGrid), Matches.front());
+
+    // A unit number: the hidden column is searched too.
+    TypeInto(Conversions->ToSearch, QStringLiteral("104"));
+    QCOMPARE(Conversions->State().ToUnit(), 104);
+}
+
+void ConversionsPageTest::searchScrollsOnlyWhenTheMatchIsAtTheEdgeOrOutOfView() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    TUnitGrid* Grid = Conversions->FromGrid;
+    const int Visible = Grid->FullyVisibleRows();
+    QVERIFY(Visible > 4 && Conversions->FromRowCount() > Visible + 10);
+    const auto& Rows = static_cast<const TUnitGridModel*>(Grid->model())->Units().Rows;
+    // The first row from Start whose name no row above it contains, so that searching the name finds it.
+    const auto Findable = [&](int Start) {
+        for (int Row = Start;; ++Row) {
+            const QString Name = QString::fromStdString(Rows[static_cast<std::size_t>(Row)].Name);
+            bool Unique = true;
+            for (int Above = 0; Above < Row && Unique; ++Above)
+                Unique = !QString::fromStdString(Rows[static_cast<std::size_t>(Above)].Name)
+                              .contains(Name, Qt::CaseInsensitive);
+            if (Unique)
+                return Row;
+        }
+    };
+    // The whole name at once, then the search button, so that no shorter text scrolls on the way.
+    const auto SearchFor = [&](int Row) {
+        Grid->setFocus();
+        Conversions->FromSearch->setText(QString::fromStdString(Rows[static_cast<std::size_t>(Row)].Name));
+        QTest::mouseClick(Conversions->FromSearchBtn, Qt::LeftButton);
+        QCOMPARE(Grid->SelectedRow(), Row);
+    };
+    const int Middle = Findable(1);
+    QVERIFY(Middle < Visible - 1);
+    SearchFor(Middle);
+    QCOMPARE(Grid->TopRow(), 0);
+    const int Edge = Findable(Visible);
+    Grid->SetTopRow(Edge - Visible + 1);
+    SearchFor(Edge);
+    QCOMPARE(Grid->TopRow(), Edge - Visible + 3);
+    const int Far = Findable(Visible + 20);
+    QVERIFY(Far < Conversions->FromRowCount() - Visible);
+    SearchFor(Far);
+    QCOMPARE(Grid->TopRow(), Far - Visible / 2);
+}
+
+void ConversionsPageTest::typingIntoAGridSearchesIt() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    Conversions->ToGrid->setFocus();
+    QTest::keyClick(Conversions->ToGrid, Qt::Key_Y);
+    QCOMPARE(QApplication::focusWidget(), Conversions->ToSearch);
+    QCOMPARE(Conversions->ToSearch->text(), QStringLiteral("y"));
+    QCOMPARE(Conversions->ToSearch->cursorPosition(), 1);
+    QVERIFY(SelectedName(Conversions->ToGrid).contains(QLatin1Char('y'), Qt::CaseInsensitive));
+}
+
+void ConversionsPageTest::hidingAUnitSelectsTheRowAboveAndCountsIt() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    const qor::TQORUnitConversion& Converter = F->DM->Converter();
+    const int Rows = Conversions->FromRowCount();
+    ClickRow(Conversions->FromGrid, 5);
+    ClickRow(Conversions->ToGrid, 7);
+    const QString Hidden = SelectedName(Conversions->FromGrid);
+    QTest::mouseClick(Conversions->FromHideBtn, Qt::LeftButton);
+    QCOMPARE(Conversions->FromRowCount(), Rows - 1);
+    QCOMPARE(Conversions->FromRow(), 4);
+    QCOMPARE(Conversions->ToRow(), 0);
+    QCOMPARE(QApplication::focusWidget(), Conversions->FromGrid);
+    QVERIFY(!Conversions->FromGrid->model()
+                 ->match(Conversions->FromGrid->model()->index(0, 0), Qt::DisplayRole, Hidden, 1,
+                         Qt::MatchExactly)
+                 .size());
+    QCOMPARE(Conversions->NoUnitsLbl->text(),
+             QStringLiteral("Units: %1 (1) in 38 Measurements").arg(Converter.GetNoUnits()));
+
+    // Row 0, the SI unit Metres included: row 0 again, and the next unit is drawn bold.
+    Conversions->ToSIBtn->click();
+    const int SIRow = Conversions->ToRow();
+    QTest::mouseClick(Conversions->ToHideBtn, Qt::LeftButton);
+    QCOMPARE(Conversions->ToRow(), SIRow > 0 ? SIRow - 1 : 0);
+    const auto* Model = static_cast<const TUnitGridModel*>(Conversions->ToGrid->model());
+    QCOMPARE(Model->Units().RowOfUnit(qor::edtMetres), -1);
+    QCOMPARE(Model->Units().SIUnit, Converter.GetUnitRows(qor::ectDistance, false).front().Name);
+    ClickRow(Conversions->ToGrid, 0);
+    QTest::mouseClick(Conversions->ToHideBtn, Qt::LeftButton);
+    QCOMPARE(Conversions->ToRow(), 0);
+    QCOMPARE(Converter.GetNoHiddenUnits(), 3);
+
+    // Shown again with the toggle.
+    QTest::mouseClick(Conversions->ToggleHideBtn, Qt::LeftButton);
+    QCOMPARE(Conversions->ToggleHideBtn->text(), QStringLiteral("Hide Hidden"));
+    QCOMPARE(Conversions->FromRowCount(), Rows);
+}
+
+void ConversionsPageTest::copyPutsTheConversionLineOnTheClipboard() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    QVERIFY(Conversions->SelectUnits(qor::edtFeet, qor::edtMetres));
+    TypeInto(Conversions->FromValue, QStringLiteral("10"));
+    // Ctrl+C moves the focus to Copy: the from field, left, shows its value formatted.
+    QTest::keyClick(Conversions->FromValue, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("10.0000 Feet = 3.0480 Metres"));
+    Conversions->ClearPM->actions().at(1)->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("10.0000 ft = 3.0480 m"));
+}
+
+void ConversionsPageTest::rendersThePageInTwoWindowStyles() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    QVERIFY(Conversions->SelectUnits(qor::edtFeet, qor::edtMetres));
+    for (const int Style : {0, 8}) {
+        F->DM->Preferences.WindowStyle = Style;
+        F->DM->UpdateStyle();
+        Main.UpdatePreferences();
+        QVERIFY(SaveRender(&Main, QStringLiteral("ConversionsPage-style%1").arg(Style)));
+    }
+    // Nothing overlaps in the header row or above the grids.
+    QVERIFY(Conversions->CalcBtn->x() >= Conversions->FromValue->x() + Conversions->FromValue->width());
+    QVERIFY(Conversions->ResetScaleBtn->x() + Conversions->ResetScaleBtn->width() <=
+            Conversions->HeaderPanel->width());
+    QVERIFY(Conversions->FromGrid->y() > Conversions->FromSIBtn->y() + Conversions->FromSIBtn->height());
+}
+
+REVIZU_TEST_CLASS(ConversionsPageTest);
+#include "ConversionsPageTest.moc"
