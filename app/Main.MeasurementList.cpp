@@ -51,6 +51,14 @@ int TMeasurementList::SelectedMeasurement() const {
     return Item != nullptr ? Item->data(MeasurementRole).toInt() : 0;
 }
 
+int TMeasurementList::RowOfMeasurement(int Measurement) const {
+    for (int Row = 0; Row < count(); ++Row) {
+        if (item(Row)->data(MeasurementRole).toInt() == Measurement)
+            return Row;
+    }
+    return -1;
+}
+
 void TMeasurementList::UpdateColours() {
     QPalette Colours = palette();
     Colours.setColor(QPalette::Base, hasFocus() ? GeneralDM->FocusColor() : GeneralDM->ReadOnlyColor());

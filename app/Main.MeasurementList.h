@@ -26,6 +26,8 @@ public:
     void SelectRow(int Row);
     // The measurement number of the selected item; 0 when none is selected.
     int SelectedMeasurement() const;
+    // The row of the measurement numbered Measurement; -1 when it is not listed.
+    int RowOfMeasurement(int Measurement) const;
     // The background for the list's focus state, from the colour preferences.
     void UpdateColours();
 

@@ -11,6 +11,7 @@
 #include "Main.Navigation.h"
 #include "Main.Pages.h"
 #include "Main.PolyList.h"
+#include "Main.QuickSearch.h"
 #include "Module.ReleaseNotes.h"
 #include "Module.Unavailable.h"
 #include "QOR.Conversion.Components.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 namespace revizu {
 
@@ -77,9 +79,19 @@ void TMainForm::BuildNavBar() {
         ListOf(Item.Group)
             ->AddItem(QString::fromLatin1(Item.Name), QString::fromUtf8(Item.Caption),
                       QString::fromUtf8(Item.Hint), RevizuPicture(QString::fromLatin1(Item.Picture)));
+    // The measurements panel: the quick search above the list.
+    auto* Measurements = new QWidget;
+    Measurements->setObjectName(QStringLiteral("MeasurementsPanel"));
+    QuickSearch = new TQuickSearch(Measurements);
+    connect(QuickSearch, &TQuickSearch::UnitChosen, this, &TMainForm::QuickUnitChosen);
+    connect(QuickSearch, &TQuickSearch::ConversionTyped, this, &TMainForm::QuickConversion);
+    auto* MeasurementsLayout = new QVBoxLayout(Measurements);
+    MeasurementsLayout->setContentsMargins(0, 0, 0, 0);
+    MeasurementsLayout->setSpacing(0);
+    MeasurementsLayout->addWidget(QuickSearch);
+    MeasurementsLayout->addWidget(MeasurementsLB, 1);
     for (const TNavPanelInfo& Panel : NavPanels()) {
-        QWidget* Content =
-            Panel.Group == mgMeasurements ? static_cast<QWidget*>(MeasurementsLB) : ListOf(Panel.Group);
+        QWidget* Content = Panel.Group == mgMeasurements ? Measurements : ListOf(Panel.Group);
         MainNB->AddPanel(QString::fromLatin1(Panel.Name), QString::fromUtf8(Panel.Caption),
                          QString::fromUtf8(Panel.Hint), RevizuPicture(QString::fromLatin1(Panel.Picture)),
                          Content);
@@ -270,6 +282,40 @@ void TMainForm::MeasurementsLBClick(int Measurement) {
         Conversions->LoadUnits(Measurement);
 }
 
+IConversionsPage* TMainForm::GoToMeasurement(int Measurement) {
+    ShowModule(modConversions);
+    IConversionsPage* Conversions = ConversionsPage();
+    if (Conversions == nullptr)
+        return nullptr;
+    MeasurementsLB->SelectRow(MeasurementsLB->RowOfMeasurement(Measurement));
+    Conversions->LoadUnits(Measurement);
+    return Conversions;
+}
+
+void TMainForm::QuickUnitChosen(qor::TQORUnitRef Unit) {
+    IConversionsPage* Conversions = GoToMeasurement(Unit.Measurement);
+    if (Conversions == nullptr)
+        return;
+    // Into the primary SI unit, where it is listed.
+    if (Conversions->SelectUnits(Unit.Unit, 0) || Conversions->SelectUnits(Unit.Unit, -1))
+        QuickSearch->ShowResult(Conversions->ConversionLine(false));
+    else
+        QuickSearch->ShowResult(QString::fromStdString(QuickFindUnitText(GeneralDM->Converter(), Unit)) +
+                                QStringLiteral(" is hidden: Show Hidden lists it."));
+}
+
+void TMainForm::QuickConversion(qor::TQORUnitRef From, qor::TQORUnitRef To, const QString& Value) {
+    IConversionsPage* Conversions = GoToMeasurement(From.Measurement);
+    if (Conversions == nullptr)
+        return;
+    if (!Conversions->SelectUnits(From.Unit, To.Unit)) {
+        QuickSearch->ShowResult(QStringLiteral("A unit of this conversion is hidden: Show Hidden lists it."));
+        return;
+    }
+    Conversions->SetFromText(Value);
+    QuickSearch->ShowResult(Conversions->ConversionLine(false));
+}
+
 void TMainForm::UpdateMeasurements() {
     MeasurementsLB->Fill(SortedMeasurementList(GeneralDM->Converter()));
 }
@@ -306,6 +352,7 @@ void TMainForm::UpdateLanguage() {
 void TMainForm::UpdateNavBar() {
     MainNB->setPalette(GeneralDM->BarPalette());
     MainNB->SetFonts(GeneralDM->Font(), GeneralDM->Font(2));
+    QuickSearch->UpdateColours();
 }
 
 void TMainForm::UpdatePolyList(TPolyList* PL) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "General.DS.h"
+#include "QOR.Conversion.Matcher.h"
 
 #include <QMainWindow>
 
@@ -21,6 +22,7 @@ class TModulePage;
 class TNavBar;
 class TMeasurementList;
 class TPolyList;
+class TQuickSearch;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -64,6 +66,7 @@ public:
 
     TNavBar* MainNB = nullptr;
     TMeasurementList* MeasurementsLB = nullptr;
+    TQuickSearch* QuickSearch = nullptr;
     TPolyList* ToolsPL = nullptr;
     TPolyList* SetupPL = nullptr;
     TPolyList* InfoPL = nullptr;
@@ -83,6 +86,10 @@ private:
     void ItemClick(TModuleGroup Group, int Row);
     void MainNBPanelActivate(int Index);
     void MeasurementsLBClick(int Measurement);
+    // The quick search: the conversions page on the measurement of a unit found, with the unit selected.
+    IConversionsPage* GoToMeasurement(int Measurement);
+    void QuickUnitChosen(qor::TQORUnitRef Unit);
+    void QuickConversion(qor::TQORUnitRef From, qor::TQORUnitRef To, const QString& Value);
     void ShowReleaseNotes();
     void OpenHelp(int Topic);
     // The window key or the current page's key for Key with exactly Modifiers; null when there is none.

@@ -1,0 +1,131 @@
+#include "Main.QuickSearch.h"
+
+#include "General.DM.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace revizu {
+
+TQuickSearch::TQuickSearch(QWidget* Parent) : QWidget(Parent) {
+    setObjectName(QStringLiteral("QuickSearch"));
+    SearchEdit = new QLineEdit(this);
+    SearchEdit->setObjectName(QStringLiteral("QuickSearchEdit"));
+    SearchEdit->setPlaceholderText(QStringLiteral("Find a unit, or 5 ft in cm"));
+    SearchEdit->setClearButtonEnabled(true);
+    SearchEdit->setToolTip(QStringLiteral("Find any unit of any measurement by its name or abbreviation, and "
+                                          "go to it with Enter.<br>A conversion typed as words (5 ft in cm) "
+                                          "converts at once."));
+    CandidatesLB = new QListWidget(this);
+    CandidatesLB->setObjectName(QStringLiteral("QuickCandidatesLB"));
+    CandidatesLB->setUniformItemSizes(true);
+    CandidatesLB->hide();
+    ResultLbl = new QLabel(this);
+    ResultLbl->setObjectName(QStringLiteral("QuickResultLbl"));
+    // Unit names and typed texts: never markup.
+    ResultLbl->setTextFormat(Qt::PlainText);
+    ResultLbl->setWordWrap(true);
+    ResultLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ResultLbl->hide();
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(4, 4, 4, 4);
+    Layout->setSpacing(2);
+    Layout->addWidget(SearchEdit);
+    Layout->addWidget(CandidatesLB);
+    Layout->addWidget(ResultLbl);
+    connect(SearchEdit, &QLineEdit::textChanged, this, &TQuickSearch::TextChanged);
+    connect(SearchEdit, &QLineEdit::returnPressed, this, &TQuickSearch::Go);
+    connect(CandidatesLB, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* Item) { ChooseCandidate(CandidatesLB->row(Item)); });
+    SearchEdit->installEventFilter(this);
+}
+
+TQuickSearch::~TQuickSearch() = default;
+
+void TQuickSearch::UpdateColours() {
+    SearchEdit->setPalette(QApplication::palette());
+    CandidatesLB->setPalette(QApplication::palette());
+}
+
+void TQuickSearch::ShowResult(const QString& Text) {
+    ResultLbl->setText(Text);
+    ResultLbl->setVisible(!Text.isEmpty());
+}
+
+void TQuickSearch::TextChanged(const QString& Text) {
+    const qor::TQORUnitConversion& Converter = GeneralDM->Converter();
+    if (FMatcher == nullptr)
+        FMatcher = std::make_unique<qor::TQORUnitMatcher>(Converter);
+    FFound = QuickFind(*FMatcher, Converter, GeneralDM->QORCalculator(), Text.toStdString());
+    CandidatesLB->clear();
+    for (const qor::TQORUnitRef& Unit : FFound.Candidates)
+        CandidatesLB->addItem(QString::fromStdString(QuickFindUnitText(Converter, Unit)));
+    if (FFound.Kind == qfCandidates) {
+        CandidatesLB->setCurrentRow(0);
+        const int Rows = static_cast<int>(FFound.Candidates.size());
+        CandidatesLB->setFixedHeight(CandidatesLB->sizeHintForRow(0) * Rows + 2 * CandidatesLB->frameWidth());
+    }
+    CandidatesLB->setVisible(FFound.Kind == qfCandidates);
+    switch (FFound.Kind) {
+    case qfNothing:
+        ShowResult(Text.trimmed().isEmpty() ? QString() : QStringLiteral("No unit of that name."));
+        break;
+    case qfUnit:
+        ShowResult(QStringLiteral("Enter: ") +
+                   QString::fromStdString(QuickFindUnitText(Converter, FFound.From)));
+        break;
+    case qfConversion:
+        ShowResult(QStringLiteral("Enter: %1 %2 in %3")
+                       .arg(QString::fromStdString(FFound.Value),
+                            QString::fromStdString(
+                                Converter.UnitText(FFound.From.Measurement, FFound.From.Unit, qor::utfName)),
+                            QString::fromStdString(
+                                Converter.UnitText(FFound.To.Measurement, FFound.To.Unit, qor::utfName))));
+        break;
+    case qfCandidates:
+        ShowResult(QString());
+        break;
+    }
+}
+
+void TQuickSearch::Go() {
+    switch (FFound.Kind) {
+    case qfUnit:
+        Q_EMIT UnitChosen(FFound.From);
+        break;
+    case qfConversion:
+        Q_EMIT ConversionTyped(FFound.From, FFound.To, QString::fromStdString(FFound.Value));
+        break;
+    case qfCandidates:
+        ChooseCandidate(CandidatesLB->currentRow());
+        break;
+    case qfNothing:
+        break;
+    }
+}
+
+void TQuickSearch::ChooseCandidate(int Row) {
+    if (Row < 0 || Row >= static_cast<int>(FFound.Candidates.size()))
+        return;
+    Q_EMIT UnitChosen(FFound.Candidates[static_cast<std::size_t>(Row)]);
+}
+
+bool TQuickSearch::eventFilter(QObject* Watched, QEvent* Event) {
+    // Up and Down in the box move through the listed units, as in a drop-down.
+    if (Watched == SearchEdit && Event->type() == QEvent::KeyPress && CandidatesLB->isVisible()) {
+        const int Key = static_cast<QKeyEvent*>(Event)->key();
+        const int Step = Key == Qt::Key_Down ? 1 : Key == Qt::Key_Up ? -1 : 0;
+        if (Step != 0) {
+            const int Row = std::clamp(CandidatesLB->currentRow() + Step, 0, CandidatesLB->count() - 1);
+            CandidatesLB->setCurrentRow(Row);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+} // namespace revizu
