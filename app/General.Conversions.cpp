@@ -116,9 +116,10 @@ bool TConversionState::ReadValue(std::string_view Text, double& Value) const {
         }
         return Text.find_first_of("0123456789") != std::string_view::npos;
     }
-    FCalculator.SetIgnoreError(true);
-    Value = static_cast<double>(FCalculator.EvaluateStr(Text));
-    FCalculator.SetIgnoreError(false);
+    const qor::TQOREvaluation Evaluation = FCalculator.Evaluate(Text);
+    if (!Evaluation.Ok)
+        return false;
+    Value = static_cast<double>(Evaluation.Value);
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -289,6 +290,8 @@ IConversionsPage* TMainForm::GoToMeasurement(int Measurement) {
         return nullptr;
     MeasurementsLB->SelectRow(MeasurementsLB->RowOfMeasurement(Measurement));
     Conversions->LoadUnits(Measurement);
+    // Showing the page focused its from field: the box keeps the focus for the next search.
+    QuickSearch->SearchEdit->setFocus(Qt::OtherFocusReason);
     return Conversions;
 }
 

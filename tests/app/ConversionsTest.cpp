@@ -103,7 +103,7 @@ TEST_F(ConversionsTest, AnExpressionConvertsItsValue) {
 
 TEST_F(ConversionsTest, AnUnreadableTextIsAnErrorAndKeepsTheValue) {
     Distance(qor::edtMetres, qor::edtFeet);
-    EXPECT_EQ(Typed("2*"), TConversionState::ErrorText);
+    EXPECT_EQ(Typed("2*abc"), TConversionState::ErrorText);
     EXPECT_TRUE(State.Error());
     EXPECT_DOUBLE_EQ(State.FromValue(), 1);
     EXPECT_EQ(Typed("  "), "");

@@ -102,8 +102,9 @@ void ConversionsPageTest::typingAnExpressionConvertsAtOnceAndLeavingShowsItsValu
     QTest::keyClick(Conversions->FromValue, Qt::Key_Tab);
     QCOMPARE(Conversions->FromValue->text(), QStringLiteral("6.0000"));
     // An unfinished expression is an error until it reads again.
-    TypeInto(Conversions->FromValue, QStringLiteral("2*"));
+    TypeInto(Conversions->FromValue, QStringLiteral("2*f"));
     QCOMPARE(Conversions->ToValue->text(), QStringLiteral("<< Error >>"));
+    QTest::keyClick(Conversions->FromValue, Qt::Key_Backspace);
     QTest::keyClicks(Conversions->FromValue, QStringLiteral("2"));
     QCOMPARE(Conversions->ToValue->text(), QStringLiteral("13.1234"));
 }

@@ -55,6 +55,8 @@ void QuickSearchTest::enterGoesToAUnitOfAnotherMeasurement() {
     QCOMPARE(SelectedName(Conversions->FromGrid), QStringLiteral("Furlongs"));
     QCOMPARE(SelectedName(Conversions->ToGrid), QStringLiteral("Metres"));
     QCOMPARE(Main.QuickSearch->ResultLbl->text(), QStringLiteral("1.0000 Furlongs = 201.1680 Metres"));
+    // The box keeps the focus for the next search.
+    QCOMPARE(QApplication::focusWidget(), Main.QuickSearch->SearchEdit);
 }
 
 void QuickSearchTest::aConversionTypedAsWordsConvertsAtOnce() {
