@@ -4,6 +4,8 @@
 // and Copy in both forms.
 #include "General.ConversionsPage.h"
 #include "General.DM.h"
+#include "General.Help.h"
+#include "General.HelpForm.h"
 #include "Module.Conversions.Grid.h"
 #include "Module.Conversions.h"
 #include "QOR.Conversion.Distance.h"
@@ -59,6 +61,8 @@ private Q_SLOTS:
     void typingIntoAGridSearchesIt();
     void hidingAUnitSelectsTheRowAboveAndCountsIt();
     void copyPutsTheConversionLineOnTheClipboard();
+    void clearResetsValueDecimalsScaleAndUnits();
+    void theAbbreviationColumnAndUnitHelpFollowTheirButtons();
     void rendersThePageInTwoWindowStyles();
 
 private:
@@ -308,6 +312,44 @@ void ConversionsPageTest::copyPutsTheConversionLineOnTheClipboard() {
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("10.0000 Feet = 3.0480 Metres"));
     Conversions->ClearPM->actions().at(1)->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("10.0000 ft = 3.0480 m"));
+}
+
+void ConversionsPageTest::clearResetsValueDecimalsScaleAndUnits() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    QVERIFY(Conversions->SelectUnits(qor::edtFeet, qor::edtInches));
+    TypeInto(Conversions->FromValue, QStringLiteral("7"));
+    TypeInto(Conversions->Scale1, QStringLiteral("2"));
+    TypeInto(Conversions->DecimalPlacesSE, QStringLiteral("6"));
+    QTest::keyClick(Conversions->DecimalPlacesSE, Qt::Key_Tab);
+    QCOMPARE(F->DM->DefFormatter().FloatSettings()->DecimalPlaces(), 6);
+    QTest::keyClick(Conversions->FromValue, Qt::Key_L, Qt::AltModifier);
+    QCOMPARE(Conversions->FromValue->text(), QStringLiteral("1.0000"));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("1.0000"));
+    QCOMPARE(F->DM->DefFormatter().FloatSettings()->DecimalPlaces(), 4);
+    QCOMPARE(Conversions->DecimalPlacesSE->text(), QStringLiteral("4"));
+    QCOMPARE(Conversions->Scale1->text(), QStringLiteral("1"));
+    QCOMPARE(Conversions->State().FromUnit(), int(qor::edtMetres));
+    QCOMPARE(Conversions->State().ToUnit(), int(qor::edtMetres));
+}
+
+void ConversionsPageTest::theAbbreviationColumnAndUnitHelpFollowTheirButtons() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    const bool Shown = F->DM->Preferences.ShowAbbrev;
+    QCOMPARE(Conversions->FromGrid->isColumnHidden(ucAbbrev), !Shown);
+    QTest::mouseClick(Conversions->ShowAbbrevBtn, Qt::LeftButton);
+    QCOMPARE(F->DM->Preferences.ShowAbbrev, !Shown);
+    QCOMPARE(Conversions->ToGrid->isColumnHidden(ucAbbrev), Shown);
+    QCOMPARE(Conversions->ShowAbbrevBtn->text(),
+             Shown ? QStringLiteral("Show Abbrev") : QStringLiteral("Hide Abbrev"));
+    QVERIFY(Conversions->FromGrid->isColumnHidden(ucID));
+
+    QTest::mouseClick(Conversions->UnitHelpBtn, Qt::LeftButton);
+    THelpForm* Help = F->DM->Help().Form();
+    QVERIFY(Help && Help->isVisible());
+    QCOMPARE(Help->Topic(), 50100);
+    Help->close();
 }
 
 void ConversionsPageTest::rendersThePageInTwoWindowStyles() {
