@@ -58,6 +58,7 @@ public:
 TConversionsForm::TConversionsForm(QWidget* Parent)
     : TModulePage(Parent, htMainWindow), FState(GeneralDM->Converter(), GeneralDM->QORCalculator()) {
     setObjectName(QStringLiteral("ConversionsForm"));
+    setWindowTitle(QStringLiteral("Conversions"));
     CreateToolBar();
     CreateHeader();
     CreateMainPanel();
