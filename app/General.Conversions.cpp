@@ -102,20 +102,8 @@ bool TConversionState::ToIsComposite() const {
 }
 
 bool TConversionState::ReadValue(std::string_view Text, double& Value) const {
-    // TEMP-UNTIL-REBASE
-    if (FromIsComposite()) {
-        const qor::TQORBaseConversion& Conversion = *FConverter.ConversionClass(FMeasurement);
-        const int Composite = FFromUnit - Conversion.NoSimpleUnits();
-        const qor::TQORCompositeParts Parts = Conversion.ParseComposite(Composite, Text);
-        const qor::TQORCompositeRow& Row = Conversion.Table().Composites[static_cast<std::size_t>(Composite)];
-        Value = Parts[0];
-        double Scale = 1;
-        for (int Part = 1; Part < qor::QORCompositePartCount(Row); ++Part) {
-            Scale *= static_cast<double>(Row.Ratios[static_cast<std::size_t>(Part - 1)]);
-            Value += Parts[static_cast<std::size_t>(Part)] / Scale;
-        }
-        return Text.find_first_of("0123456789") != std::string_view::npos;
-    }
+    if (FromIsComposite())
+        return FConverter.TryCompositeStrToValue(FMeasurement, FFromUnit, Text, Value);
     const qor::TQOREvaluation Evaluation = FCalculator.Evaluate(Text);
     if (!Evaluation.Ok)
         return false;
