@@ -6,6 +6,7 @@
 #include "QOR.Formatters.Numeric.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace qor {
@@ -51,6 +52,19 @@ std::string_view Trim(std::string_view Text) {
     }
     while (!Text.empty() && Blank(Text.back())) {
         Text.remove_suffix(1);
+    }
+    return Text;
+}
+
+// A variable's value as the tokenizer reads it back: the shortest text that gives the same Extended
+// value (a fixed count of decimals would read a small value as 0), with the decimal separator of the
+// settings.
+std::string VariableText(long double Value, std::string_view DecimalSeparator) {
+    char Buffer[64];
+    const auto Written = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
+    std::string Text(Buffer, Written.ptr);
+    if (const std::size_t Point = Text.find('.'); Point != std::string::npos && !DecimalSeparator.empty()) {
+        Text.replace(Point, 1, DecimalSeparator);
     }
     return Text;
 }
@@ -169,9 +183,8 @@ std::string TQORCalcEngine::SubstituteVariables(std::string_view Text) const {
         if (Result.find(Name) == std::string::npos) {
             continue;
         }
-        // Lower case like the rest of the text, so a value written with an exponent reads back.
-        const std::string Value = LowerAscii(
-            FloatToPlainStr(Settings(), 19, TQORFloatOptions{}, FVariables[static_cast<std::size_t>(I)]));
+        const std::string Value =
+            VariableText(FVariables[static_cast<std::size_t>(I)], Settings().DecimalSeparator);
         std::string Next;
         Next.reserve(Result.size());
         std::size_t From = 0;

@@ -174,6 +174,17 @@ TEST(EvaluateStr, ReportsTheErrorOnceWithTheEvent) {
     EXPECT_EQ("", Calc.Engine.LastError());
 }
 
+TEST(EvaluateStr, VariablesKeepEveryDigitWhateverTheirSize) {
+    TCalcFixture Calc;
+    const long double Values[] = {1e-25L, -1.0L / 3, 2.5e-4000L, 123456789.123456789L, -1e4000L};
+    for (const long double Value : Values) {
+        Calc.Engine.SetVariable(3, Value);
+        EXPECT_EQ(Value, Calc.Engine.EvaluateStr("var3")) << static_cast<double>(Value);
+    }
+    Calc.Engine.SetVariable(3, 1e-25L);
+    EXPECT_DOUBLE_EQ(2, static_cast<double>(Calc.Engine.EvaluateStr("var3*1e25+1")));
+}
+
 TEST(EvaluateStr, ReadsTheSeparatorsOfTheFormatter) {
     TCalcFixture Calc;
     TFormatSettings Comma;
