@@ -13,13 +13,17 @@
 #include "QOR.VCL.Edits.Labeled.h"
 #include "QOR.VCL.SpinEdits.h"
 #include "QtTestSupport.h"
+#include "Revizu.Calculator.h"
 #include "ShellFixture.h"
 
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace revizu;
 using namespace revizu::test;
@@ -62,6 +66,7 @@ private Q_SLOTS:
     void hidingAUnitSelectsTheRowAboveAndCountsIt();
     void copyPutsTheConversionLineOnTheClipboard();
     void clearResetsValueDecimalsScaleAndUnits();
+    void thePopupCalculatorOpensUnderItsButtonAndItsDecimalsLastOnlyWhenAccepted();
     void theAbbreviationColumnAndUnitHelpFollowTheirButtons();
     void rendersThePageInTwoWindowStyles();
 
@@ -331,6 +336,42 @@ void ConversionsPageTest::clearResetsValueDecimalsScaleAndUnits() {
     QCOMPARE(Conversions->Scale1->text(), QStringLiteral("1"));
     QCOMPARE(Conversions->State().FromUnit(), int(qor::edtMetres));
     QCOMPARE(Conversions->State().ToUnit(), int(qor::edtMetres));
+}
+
+void ConversionsPageTest::thePopupCalculatorOpensUnderItsButtonAndItsDecimalsLastOnlyWhenAccepted() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    const auto WhileOpen = [](QAbstractButton* Opener, const std::function<void(TCalculatorForm&)>& Act) {
+        QTimer::singleShot(0, [Act] {
+            auto* Form = qobject_cast<TCalculatorForm*>(QApplication::activeModalWidget());
+            QVERIFY2(Form != nullptr, "no calculator open");
+            Act(*Form);
+        });
+        QTest::mouseClick(Opener, Qt::LeftButton);
+    };
+    QPoint Corner;
+    int Right = 0;
+    WhileOpen(Conversions->CalcBtn, [&](TCalculatorForm& Form) {
+        Corner = Form.pos();
+        Right = Form.frameGeometry().right();
+        QTest::keyClicks(Form.focusWidget(), QStringLiteral("*2="));
+        QTest::mouseClick(Form.DPSpin->Button()->DownButton(), Qt::LeftButton);
+        QTest::keyClick(Form.focusWidget(), Qt::Key_F10);
+    });
+    // Under the button, unless the screen's edge pulls it back.
+    const QPoint Asked = Conversions->CalcBtn->mapToGlobal(QPoint(0, Conversions->CalcBtn->height() + 2));
+    QCOMPARE(Corner.y(), Asked.y());
+    QVERIFY(Corner.x() == Asked.x() || (Corner.x() < Asked.x() && Right >= Asked.x()));
+    QCOMPARE(Conversions->FromValue->text(), QStringLiteral("2.000"));
+    QCOMPARE(Conversions->DecimalPlacesSE->Value(), 3);
+    // A cancel gives the formatter back the page's decimals and leaves the value.
+    WhileOpen(Conversions->CalcBtn, [](TCalculatorForm& Form) {
+        QTest::keyClicks(Form.focusWidget(), QStringLiteral("+5="));
+        QTest::mouseClick(Form.DPSpin->Button()->DownButton(), Qt::LeftButton);
+        QTest::keyClick(Form.focusWidget(), Qt::Key_Escape);
+    });
+    QCOMPARE(F->DM->DefFormatter().FloatSettings()->DecimalPlaces(), 3);
+    QCOMPARE(Conversions->FromValue->text(), QStringLiteral("2.000"));
 }
 
 void ConversionsPageTest::theAbbreviationColumnAndUnitHelpFollowTheirButtons() {
