@@ -9,10 +9,21 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace revizu {
+
+namespace {
+
+// The most listed units shown at once; the list scrolls for more.
+constexpr int VisibleCandidates = 6;
+
+} // namespace
 
 TQuickSearch::TQuickSearch(QWidget* Parent) : QWidget(Parent) {
     setObjectName(QStringLiteral("QuickSearch"));
+    // As tall as what it shows; the measurement list below takes the rest.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     SearchEdit = new QLineEdit(this);
     SearchEdit->setObjectName(QStringLiteral("QuickSearchEdit"));
     SearchEdit->setPlaceholderText(QStringLiteral("Find a unit, or 5 ft in cm"));
@@ -23,6 +34,9 @@ TQuickSearch::TQuickSearch(QWidget* Parent) : QWidget(Parent) {
     CandidatesLB = new QListWidget(this);
     CandidatesLB->setObjectName(QStringLiteral("QuickCandidatesLB"));
     CandidatesLB->setUniformItemSizes(true);
+    // The bar is narrow: long names end in an ellipsis, and their tips show them whole.
+    CandidatesLB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CandidatesLB->setTextElideMode(Qt::ElideRight);
     CandidatesLB->hide();
     ResultLbl = new QLabel(this);
     ResultLbl->setObjectName(QStringLiteral("QuickResultLbl"));
@@ -62,11 +76,14 @@ void TQuickSearch::TextChanged(const QString& Text) {
         FMatcher = std::make_unique<qor::TQORUnitMatcher>(Converter);
     FFound = QuickFind(*FMatcher, Converter, GeneralDM->QORCalculator(), Text.toStdString());
     CandidatesLB->clear();
-    for (const qor::TQORUnitRef& Unit : FFound.Candidates)
-        CandidatesLB->addItem(QString::fromStdString(QuickFindUnitText(Converter, Unit)));
+    for (const qor::TQORUnitRef& Unit : FFound.Candidates) {
+        auto* Item =
+            new QListWidgetItem(QString::fromStdString(QuickFindUnitText(Converter, Unit)), CandidatesLB);
+        Item->setToolTip(Item->text().toHtmlEscaped());
+    }
     if (FFound.Kind == qfCandidates) {
         CandidatesLB->setCurrentRow(0);
-        const int Rows = static_cast<int>(FFound.Candidates.size());
+        const int Rows = std::min(static_cast<int>(FFound.Candidates.size()), VisibleCandidates);
         CandidatesLB->setFixedHeight(CandidatesLB->sizeHintForRow(0) * Rows + 2 * CandidatesLB->frameWidth());
     }
     CandidatesLB->setVisible(FFound.Kind == qfCandidates);

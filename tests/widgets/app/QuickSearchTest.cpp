@@ -67,6 +67,7 @@ void QuickSearchTest::aConversionTypedAsWordsConvertsAtOnce() {
     QCOMPARE(Conversions->FromValue->text(), QStringLiteral("5"));
     QCOMPARE(Conversions->ToValue->text(), QStringLiteral("152.4000"));
     QCOMPARE(Main.QuickSearch->ResultLbl->text(), QStringLiteral("5 Feet = 152.4000 Centimetres"));
+    QVERIFY(SaveRender(&Main, QStringLiteral("QuickSearch-conversion")));
     QCOMPARE(QApplication::focusWidget(), Main.QuickSearch->SearchEdit);
 }
 
@@ -76,6 +77,8 @@ void QuickSearchTest::unitsThatCouldBeMeantAreListedToChooseFrom() {
     QListWidget* List = Main.QuickSearch->CandidatesLB;
     QVERIFY(List->isVisible());
     QVERIFY(List->count() >= 2);
+    QCoreApplication::processEvents();
+    QVERIFY(SaveRender(&Main, QStringLiteral("QuickSearch-candidates")));
     QTest::keyClick(Main.QuickSearch->SearchEdit, Qt::Key_Down);
     const QString Second = List->item(1)->text();
     QTest::keyClick(Main.QuickSearch->SearchEdit, Qt::Key_Return);
