@@ -57,6 +57,7 @@ private Q_SLOTS:
     void theStartShowsOneInTheFirstUnitsOfBothGrids();
     void typingAnExpressionConvertsAtOnceAndLeavingShowsItsValue();
     void swappingAfterRoundingKeepsTheExactValue();
+    void theThreeSwapsExchangeWhatTheySay();
     void feetAndInchesAreTypedAndShownInParts();
     void anUnreadableCompositeTextIsAnError();
     void theScaleMultipliesAndResets();
@@ -141,6 +142,34 @@ void ConversionsPageTest::swappingAfterRoundingKeepsTheExactValue() {
     QTest::mouseClick(Conversions->SwapBtn, Qt::LeftButton);
     QCOMPARE(Conversions->State().FromValue(), 1.0);
     QCOMPARE(Conversions->FromValue->text(), QStringLiteral("1.00"));
+}
+
+void ConversionsPageTest::theThreeSwapsExchangeWhatTheySay() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    QVERIFY(Conversions->SelectUnits(qor::edtFeet, qor::edtInches));
+    TypeInto(Conversions->Scale2, QStringLiteral("87"));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("1,044.0000"));
+    const QList<QAction*> Swaps = Conversions->SwapPM->actions();
+    QCOMPARE(Swaps.size(), 3);
+    // Units only: the scale stays; 1 inch at 1:87 in feet.
+    Swaps[1]->trigger();
+    QCOMPARE(Conversions->State().FromUnit(), int(qor::edtInches));
+    QCOMPARE(Conversions->State().ToUnit(), int(qor::edtFeet));
+    QCOMPARE(Conversions->Scale2->text(), QStringLiteral("87"));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("7.2500"));
+    // Values only: the result becomes the value, the scale turns round with it, the units stay.
+    Swaps[2]->trigger();
+    QCOMPARE(Conversions->State().FromValue(), 7.25);
+    QCOMPARE(Conversions->Scale1->text(), QStringLiteral("87"));
+    QCOMPARE(Conversions->Scale2->text(), QStringLiteral("1"));
+    QCOMPARE(Conversions->State().FromUnit(), int(qor::edtInches));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("0.0069"));
+    // Units and values: back where the values were.
+    Swaps[0]->trigger();
+    QCOMPARE(Conversions->State().FromUnit(), int(qor::edtFeet));
+    QCOMPARE(Conversions->Scale1->text(), QStringLiteral("1"));
+    QCOMPARE(Conversions->Scale2->text(), QStringLiteral("87"));
 }
 
 void ConversionsPageTest::feetAndInchesAreTypedAndShownInParts() {
