@@ -2,6 +2,9 @@
 // its preference, the copy texts of the Copy button (Ctrl+C) and of the menu items, the tables following
 // a change of the number preferences at once, and the column widths as the window is resized.
 #include "General.Grids.h"
+#include "General.Help.h"
+#include "General.HelpForm.h"
+#include "General.HelpTopics.h"
 #include "Module.AWG.h"
 #include "Module.MetricPrefixes.h"
 #include "Module.PaperSizes.h"
@@ -62,6 +65,7 @@ private Q_SLOTS:
     void numberPreferencesReachTheTablesAtOnce();
     void widerWindowsWidenTheColumnsUpTo150();
     void theGridTakesTheFocusColourWhileFocused();
+    void helpOpensTheHelpAsF1Does();
     void pagesRender();
 };
 
@@ -259,6 +263,16 @@ void ReferencePagesTest::theGridTakesTheFocusColourWhileFocused() {
     QTRY_COMPARE(Grid->palette().color(QPalette::Base), F->DM->FocusColor());
     Page->CopyBtn->setFocus();
     QTRY_COMPARE(Grid->palette().color(QPalette::Base), F->DM->ReadOnlyColor());
+}
+
+void ReferencePagesTest::helpOpensTheHelpAsF1Does() {
+    auto* Page = Show<TPaperSizesForm>(modPaperSizes);
+    QTest::mouseClick(Page->HelpBtn, Qt::LeftButton);
+    THelpForm* Help = F->DM->Help().Form();
+    QVERIFY(Help != nullptr && Help->isVisible());
+    // These pages have no topic of their own: F1 and Help open the contents.
+    QCOMPARE(Help->Topic(), int(htContents));
+    Help->close();
 }
 
 void ReferencePagesTest::pagesRender() {
