@@ -68,6 +68,7 @@ TGeometryPage::TGeometryPage(QWidget* Parent, const QString& Caption, const QStr
         Edit->setToolTip(QString::fromUtf8(Info.Hint));
         Edit->SetFormatter(Formatter);
         Edit->SetUICtrl(UICtrl);
+        Edit->SetCalculator(&GeneralDM->QORCalculator());
         connect(Edit, &qor::TQORBaseEdit::OnExit, this, [this, Index] { FieldExit(Index); });
         connect(Edit, &qor::TQORBaseEdit::OnDblClick, this, [this, Index] { CalcBtnClick(Index); });
 
@@ -180,7 +181,7 @@ void TGeometryPage::FieldExit(int Index) {
 
 void TGeometryPage::CalcBtnClick(int Index) {
     TGeometryEdit* Edit = FEdits[size_t(Index)];
-    double Value = double(Edit->AsFloat());
+    long double Value = Edit->AsFloat();
     const QPoint Corner = ImagePanel->mapToGlobal(QPoint(0, 0));
     if (!ShowCalculatorAt(Value, Corner.x(), Corner.y())) {
         // The calculator may have changed the decimals before it was cancelled.
@@ -191,6 +192,8 @@ void TGeometryPage::CalcBtnClick(int Index) {
     UpdateDecimals();
     // What leaving the field runs: every other field follows the value returned.
     FieldExit(Index);
+    // Back to the field, in a window active again once the calculator's is gone.
+    Edit->window()->activateWindow();
     Edit->setFocus();
 }
 

@@ -7,7 +7,7 @@
 #include "Module.ToolPage.h"
 
 #include "QOR.Classes.h"
-#include "QOR.VCL.Edits.Numeric.h"
+#include "QOR.VCL.Edits.Calculator.h"
 
 #include <span>
 #include <vector>
@@ -20,7 +20,7 @@ class TQORLabeledSpinEdit;
 
 namespace revizu {
 
-using TGeometryEdit = qor::TQORLabeledFloatEdit;
+using TGeometryEdit = qor::TQORLabeledCalcEdit;
 
 // A value field: its name, label and hint, and the radius its value gives (which may raise a math error).
 struct TGeometryField {

@@ -5,12 +5,16 @@
 #include "Module.SphereCalc.h"
 #include "ModulesFixture.h"
 #include "QtTestSupport.h"
+#include "Revizu.Calculator.h"
 
 #include "QOR.Math.Globals.h"
 #include "QOR.VCL.SpinEdits.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
+
+#include <QScreen>
 
 #include <cmath>
 
@@ -48,6 +52,9 @@ private Q_SLOTS:
     void fifteenDecimalsReachBothPagesAndThePreference();
     void aNegativeLengthOrAreaIsToldAndChangesWhatThePartSays_data();
     void aNegativeLengthOrAreaIsToldAndChangesWhatThePartSays();
+    void thePopUpCalculatorGivesTheFieldItsValue_data();
+    void thePopUpCalculatorGivesTheFieldItsValue();
+    void aCancelledPopUpKeepsTheFieldsAndTakesTheDecimalsBack();
     void altLClearsEveryField();
     void theFieldsLineUpBesideThePicture();
     void pagesRender();
@@ -71,31 +78,32 @@ void GeometryPagesTest::eachFieldGivesTheRadius_data() {
     QTest::addColumn<QString>("Field");
     QTest::addColumn<QString>("Typed");
     QTest::addColumn<double>("Radius");
+    QTest::addColumn<double>("Held"); // what the field holds after it was left
     const double Pi = double(qor::QORPi);
     QTest::newRow("circle diameter") << int(modCircleCalc) << "Diameter"
-                                     << "10" << 5.0;
+                                     << "10" << 5.0 << 10.0;
     QTest::newRow("circle circumference") << int(modCircleCalc) << "Circumference"
-                                          << "10" << 10 / (2 * Pi);
+                                          << "10" << 10 / (2 * Pi) << 10.0;
     QTest::newRow("circle area") << int(modCircleCalc) << "Area"
-                                 << "10" << std::sqrt(10 / Pi);
+                                 << "10" << std::sqrt(10 / Pi) << 10.0;
     QTest::newRow("semicircle with its diameter") << int(modCircleCalc) << "SCircumference"
-                                                  << "10" << 10 / (Pi + 2);
+                                                  << "10" << 10 / (Pi + 2) << 10.0;
     QTest::newRow("semicircle arc alone") << int(modCircleCalc) << "SCircumference2"
-                                          << "10" << 10 / Pi;
+                                          << "10" << 10 / Pi << 10.0;
     QTest::newRow("semicircle area") << int(modCircleCalc) << "SArea"
-                                     << "10" << std::sqrt(20 / Pi);
+                                     << "10" << std::sqrt(20 / Pi) << 10.0;
     QTest::newRow("sphere surface") << int(modSphereCalc) << "SurfaceArea"
-                                    << "4" << std::sqrt(1 / Pi);
+                                    << "4" << std::sqrt(1 / Pi) << 4.0;
     QTest::newRow("sphere volume") << int(modSphereCalc) << "Volume"
-                                   << "4" << std::cbrt(3 / Pi);
+                                   << "4" << std::cbrt(3 / Pi) << 4.0;
     QTest::newRow("hemisphere with its face") << int(modSphereCalc) << "HSurfaceArea"
-                                              << "3" << std::sqrt(1 / Pi);
+                                              << "3" << std::sqrt(1 / Pi) << 3.0;
     QTest::newRow("hemisphere surface 2 without its face") << int(modSphereCalc) << "HSurfaceArea2"
-                                                           << "2" << std::sqrt(1 / Pi);
+                                                           << "2" << std::sqrt(1 / Pi) << 2.0;
     QTest::newRow("hemisphere volume") << int(modSphereCalc) << "HVolume"
-                                       << "2" << std::cbrt(3 / Pi);
-    QTest::newRow("sphere with an expression") << int(modSphereCalc) << "Radius"
-                                               << "2.5" << 2.5;
+                                       << "2" << std::cbrt(3 / Pi) << 2.0;
+    QTest::newRow("sphere radius as an expression") << int(modSphereCalc) << "Radius"
+                                                    << "(1+4)/2" << 2.5 << 2.5;
 }
 
 void GeometryPagesTest::eachFieldGivesTheRadius() {
@@ -103,6 +111,7 @@ void GeometryPagesTest::eachFieldGivesTheRadius() {
     QFETCH(QString, Field);
     QFETCH(QString, Typed);
     QFETCH(double, Radius);
+    QFETCH(double, Held);
     auto* Page = dynamic_cast<TGeometryPage*>(Show<TModulePage>(Module));
     QVERIFY(Page != nullptr);
     Enter(Page->Field(Field.toLatin1().constData()), Typed);
@@ -110,7 +119,7 @@ void GeometryPagesTest::eachFieldGivesTheRadius() {
     QVERIFY(Near(double(Page->Field("Radius")->AsFloat()), Radius));
     QVERIFY(Near(double(Page->Field("Diameter")->AsFloat()), 2 * Radius));
     // The field left keeps what was typed, whatever it was made from.
-    QCOMPARE(double(Page->Field(Field.toLatin1().constData())->AsFloat()), Typed.toDouble());
+    QCOMPARE(double(Page->Field(Field.toLatin1().constData())->AsFloat()), Held);
 }
 
 void GeometryPagesTest::fifteenDecimalsReachBothPagesAndThePreference() {
@@ -168,6 +177,63 @@ void GeometryPagesTest::aNegativeLengthOrAreaIsToldAndChangesWhatThePartSays() {
     Enter(Page->Field("Radius"), QStringLiteral("2"));
     QCOMPARE(double(Page->Field("Diameter")->AsFloat()), 4.0);
     QCOMPARE(F->Warnings.size(), 1);
+}
+
+void GeometryPagesTest::thePopUpCalculatorGivesTheFieldItsValue_data() {
+    QTest::addColumn<int>("Module");
+    QTest::addColumn<QString>("Field");
+    QTest::addColumn<bool>("DoubleClick"); // else the button beside the field
+    QTest::newRow("circle radius by its button") << int(modCircleCalc) << "Radius" << false;
+    QTest::newRow("semicircle with its diameter by its button")
+        << int(modCircleCalc) << "SCircumference" << false;
+    QTest::newRow("sphere volume by a double click") << int(modSphereCalc) << "Volume" << true;
+}
+
+void GeometryPagesTest::thePopUpCalculatorGivesTheFieldItsValue() {
+    QFETCH(int, Module);
+    QFETCH(QString, Field);
+    QFETCH(bool, DoubleClick);
+    auto* Page = dynamic_cast<TGeometryPage*>(Show<TModulePage>(Module));
+    TGeometryEdit* Edit = Page->Field(Field.toLatin1().constData());
+    Enter(Edit, QStringLiteral("3"));
+    const double Before = Page->RadiusValue();
+    QRect Window;
+    QTimer::singleShot(0, [&Window] {
+        auto* Form = qobject_cast<TCalculatorForm*>(QApplication::activeModalWidget());
+        QVERIFY2(Form != nullptr, "no calculator open");
+        Window = Form->frameGeometry();
+        QTest::keyClicks(Form->focusWidget(), QStringLiteral("*2="));
+        QTest::keyClick(Form->focusWidget(), Qt::Key_F10);
+    });
+    if (DoubleClick)
+        QTest::mouseDClick(Edit, Qt::LeftButton);
+    else
+        QTest::mouseClick(Page->CalcButton(Edit), Qt::LeftButton);
+    // At the picture's corner, moved left only as far as keeps the window on the (small test) screen.
+    const QPoint Corner = Page->ImagePanel->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(Window.top(), Corner.y());
+    QVERIFY(Window.left() <= Corner.x());
+    QVERIFY(Window.left() == Corner.x() || Window.right() >= Page->screen()->availableGeometry().right() - 8);
+    QCOMPARE(double(Edit->AsFloat()), 6.0);
+    QVERIFY(Page->RadiusValue() > Before);
+    QCOMPARE(double(Page->Field("Diameter")->AsFloat()), 2 * Page->RadiusValue());
+    QTRY_COMPARE(QApplication::focusWidget(), Edit);
+}
+
+void GeometryPagesTest::aCancelledPopUpKeepsTheFieldsAndTakesTheDecimalsBack() {
+    auto* Page = Show<TCircleCalcForm>(modCircleCalc);
+    Enter(Page->Field("Radius"), QStringLiteral("2"));
+    QTimer::singleShot(0, [this] {
+        auto* Form = qobject_cast<TCalculatorForm*>(QApplication::activeModalWidget());
+        QVERIFY2(Form != nullptr, "no calculator open");
+        QTest::keyClicks(Form->focusWidget(), QStringLiteral("+1="));
+        // What the calculator's own decimals spin would do.
+        F->DM->DefFormatter().FloatSettings()->SetDecimalPlaces(9);
+        QTest::keyClick(Form->focusWidget(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(Page->CalcButton(Page->Field("Area")), Qt::LeftButton);
+    QCOMPARE(Page->RadiusValue(), 2.0);
+    QCOMPARE(int(F->DM->DefFormatter().FloatSettings()->DecimalPlaces()), Page->DecimalPlacesSE->Value());
 }
 
 void GeometryPagesTest::altLClearsEveryField() {
