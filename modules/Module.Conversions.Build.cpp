@@ -9,6 +9,7 @@
 #include "Revizu.Pictures.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -80,6 +81,16 @@ qor::TQORSpinEdit* NewScale(QWidget* Parent, const char* Name) {
 
 void PlaceSquare(QWidget* Button, int Left, int Top, int Side) {
     Button->setGeometry(Left, Top, Side, Side);
+}
+
+// Label shows Caption, cut to Room pixels with an ellipsis when it is longer; the whole caption is then its
+// tip.
+void FitLabel(QLabel* Label, const QString& Caption, int Room) {
+    const QFontMetrics Metrics(Label->font());
+    const QString Shown = Metrics.elidedText(Caption, Qt::ElideRight, std::max(Room, 0));
+    Label->setText(Shown);
+    Label->setToolTip(Shown == Caption ? QString() : Caption);
+    Label->adjustSize();
 }
 
 int RightOf(const QWidget* Widget) {
@@ -287,6 +298,13 @@ void TConversionsForm::PlaceHeader() {
 void TConversionsForm::UpdateLayout() {
     if (FromGrid == nullptr)
         return;
+    // A narrow page shows the tool bar's buttons without their captions (their tips still name them).
+    for (const Qt::ToolButtonStyle Style : {Qt::ToolButtonTextBesideIcon, Qt::ToolButtonIconOnly}) {
+        for (QToolButton* Button : {CopyBtn, ClearBtn, ShowAbbrevBtn, ToggleHideBtn, EditHideBtn, HelpBtn})
+            Button->setToolButtonStyle(Style);
+        if (MainTB->sizeHint().width() <= width())
+            break;
+    }
     PlaceHeader();
     const int W = std::max((MainPanel->width() - 24) / 2, 0);
     FromGrid->move(Margin, 0);
@@ -309,8 +327,11 @@ void TConversionsForm::UpdateLayout() {
 
 void TConversionsForm::UpdateFromToLbls() {
     const int Side = FromValue->sizeHint().height();
-    FromLbl->adjustSize();
-    ToLbl->adjustSize();
+    // What follows a label on its grid's width: the SI and hide buttons, the search box with its button,
+    // and on the from side the unit help. A label longer than the room left ends in an ellipsis.
+    const int Buttons = LabelGap + 3 * (Side + Tight) + SearchWidth;
+    FitLabel(FromLbl, FromCaption(), FromGrid->width() - Buttons - Tight - Side);
+    FitLabel(ToLbl, ToCaption(), ToGrid->width() - Buttons);
     PlaceSquare(FromSIBtn, FromGrid->x() + FromLbl->width() + LabelGap, Margin, Side);
     FromLbl->move(FromGrid->x(), BottomOf(FromSIBtn) - FromLbl->height());
     PlaceSquare(FromHideBtn, RightOf(FromSIBtn) + Tight, Margin, Side);
@@ -323,6 +344,14 @@ void TConversionsForm::UpdateFromToLbls() {
     PlaceSquare(ToHideBtn, RightOf(ToSIBtn) + Tight, Margin, Side);
     ToSearch->setGeometry(RightOf(ToHideBtn) + Tight, Margin, SearchWidth, Side);
     PlaceSquare(ToSearchBtn, RightOf(ToSearch) + Tight, Margin, Side);
+}
+
+QString TConversionsForm::FromCaption() const {
+    return QStringLiteral("From %1:").arg(FMeasurementName);
+}
+
+QString TConversionsForm::ToCaption() const {
+    return QStringLiteral("To %1:").arg(FMeasurementName);
 }
 
 void TConversionsForm::UpdateLBHeights() {

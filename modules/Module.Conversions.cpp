@@ -176,8 +176,6 @@ void TConversionsForm::LoadUnits(int UnitIndex) {
     FUnitIndex = UnitIndex;
     FMeasurement = static_cast<qor::TQORMeasurement>(UnitIndex);
     FMeasurementName = QString::fromStdString(Converter.GetMeasurementName(FMeasurement));
-    FromLbl->setText(QStringLiteral("From %1:").arg(FMeasurementName));
-    ToLbl->setText(QStringLiteral("To %1:").arg(FMeasurementName));
     UpdateFromToLbls();
     {
         const TBusyCursor Busy;

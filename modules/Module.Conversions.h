@@ -164,6 +164,9 @@ private:
     void ShowCalculator();
     void ShowUnitHelp();
     void PlaceHeader();
+    // "From " + the measurement's name + ":", and the same with "To ".
+    QString FromCaption() const;
+    QString ToCaption() const;
 
     TConversionState FState;
     TUnitGridModel* FUnits = nullptr;

@@ -432,6 +432,10 @@ void ConversionsPageTest::rendersThePageInTwoWindowStyles() {
         Main.UpdatePreferences();
         QVERIFY(SaveRender(&Main, QStringLiteral("ConversionsPage-style%1").arg(Style)));
     }
+    // At the window's smallest the header row still fits.
+    Main.resize(TMainForm::MinimumSize);
+    QCoreApplication::processEvents();
+    QVERIFY(SaveRender(&Main, QStringLiteral("ConversionsPage-smallest")));
     // Nothing overlaps in the header row or above the grids.
     QVERIFY(Conversions->CalcBtn->x() >= Conversions->FromValue->x() + Conversions->FromValue->width());
     QVERIFY(Conversions->ResetScaleBtn->x() + Conversions->ResetScaleBtn->width() <=
