@@ -1,6 +1,6 @@
-// EvaluateStr on any text, in the option combination the first byte chooses (calc_fuzz_engine.h). It must
-// neither throw nor crash, must give a finite number, and must leave the engine ready for the next
-// expression.
+// Evaluate on any text, in the option combination the first byte chooses (calc_fuzz_engine.h). It must
+// neither throw nor crash, must give a finite number with a status that agrees with its error text, and must
+// leave the engine ready for the next expression.
 #include "calc_fuzz_engine.h"
 
 #include <cmath>
@@ -18,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     Engine.SetVariable(2, 1e300L);
 
     const std::string_view Text(reinterpret_cast<const char*>(Data + 1), Size - 1);
-    const long double Result = Engine.EvaluateStr(Text);
-    if (!std::isfinite(Result)) {
+    const qor::TQOREvaluation Result = Engine.Evaluate(Text);
+    // A status agrees with its text, and a raised error is the engine's last error.
+    if (!std::isfinite(Result.Value) || Result.Ok != Result.ErrorText.empty() ||
+        (!Engine.LastError().empty() && Engine.LastError() != Result.ErrorText)) {
         std::abort();
     }
     // Reading the display and the tape writes their numbers.
