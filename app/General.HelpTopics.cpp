@@ -13,8 +13,10 @@ namespace {
 
 using namespace qor;
 
-constexpr std::array<THelpTopic, 7> Written = {htContents,           htMainWindow,  htCalculator, htUnits,
-                                               htSignificantFigures, htHiddenUnits, htComments};
+constexpr std::array<THelpTopic, 11> Written = {
+    htContents,           htMainWindow,  htCalculator, htUnits,
+    htSignificantFigures, htWireGauges,  htPaperSizes, htMetricPrefixes,
+    htGeometry,           htHiddenUnits, htComments};
 
 // In the order of TQORMeasurement.
 constexpr std::array<int, QORMeasurementCount> MeasurementTopics = {

@@ -23,6 +23,10 @@ enum THelpTopic : int {
     htCalculator = 10350,
     htUnits = 10450,
     htSignificantFigures = 10700,
+    htWireGauges = 10800,
+    htPaperSizes = 10850,
+    htMetricPrefixes = 10900,
+    htGeometry = 10950, // the circle and sphere calculators
     htHiddenUnits = 32700,
     htComments = 35900,
 };

@@ -1,6 +1,7 @@
 #include "Module.AWG.h"
 
 #include "General.DM.h"
+#include "General.HelpTopics.h"
 #include "Revizu.Pictures.h"
 
 #include <QToolButton>
@@ -16,7 +17,8 @@ QString CopyCaption(const char* Header) {
 } // namespace
 
 TAWGForm::TAWGForm(QWidget* Parent)
-    : TReferenceTablePage(Parent, QStringLiteral("American Wire Gauges"), QStringLiteral("WireGauge24"),
+    : TReferenceTablePage(Parent, htWireGauges, QStringLiteral("American Wire Gauges"),
+                          QStringLiteral("WireGauge24"),
                           QStringLiteral("American Wire Gauges and Common Conversions."), "AWGGrid",
                           {Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight,
                            Qt::AlignRight}) {

@@ -1,5 +1,7 @@
 #include "Module.CircleCalc.h"
 
+#include "General.HelpTopics.h"
+
 #include "QOR.Math.Geometry.h"
 #include "QOR.Math.Globals.h"
 
@@ -30,7 +32,7 @@ const TGeometryGroup Semicircle{"SemicircleLbl",     "Semicircle",      "InclDia
 } // namespace
 
 TCircleCalcForm::TCircleCalcForm(QWidget* Parent)
-    : TGeometryPage(Parent, QStringLiteral("Circle Calculator"), QStringLiteral("CircleCalc24"),
+    : TGeometryPage(Parent, htGeometry, QStringLiteral("Circle Calculator"), QStringLiteral("CircleCalc24"),
                     QStringLiteral("Circle-based Calculations"), Fields, FirstGroup, Semicircle,
                     QStringLiteral("CircleDiagram")) {
     UpdatePreferences();

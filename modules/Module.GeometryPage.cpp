@@ -40,10 +40,11 @@ QLabel* NewLabel(QWidget* Parent, const char* Name, const char* Text) {
 
 } // namespace
 
-TGeometryPage::TGeometryPage(QWidget* Parent, const QString& Caption, const QString& HeaderPicture,
-                             const QString& Hint, std::span<const TGeometryField> Fields, int FirstGroup,
+TGeometryPage::TGeometryPage(QWidget* Parent, int HelpTopic, const QString& Caption,
+                             const QString& HeaderPicture, const QString& Hint,
+                             std::span<const TGeometryField> Fields, int FirstGroup,
                              const TGeometryGroup& Group, const QString& Picture)
-    : TToolPage(Parent, Caption, HeaderPicture, Hint), FFields(Fields.begin(), Fields.end()),
+    : TToolPage(Parent, HelpTopic, Caption, HeaderPicture, Hint), FFields(Fields.begin(), Fields.end()),
       FFirstGroup(FirstGroup), FPicture(Picture) {
     ClearBtn = AddToolButton("ClearBtn", QStringLiteral("Clear"), QStringLiteral("Clear24"),
                              QStringLiteral("<b>Clear</b> all Entries.<br>ShortCut: [Alt-L]"));

@@ -83,9 +83,9 @@ public:
 protected:
     // Fields: in screen order, the first FirstGroup of them above the group caption. Picture: the
     // illustration beside the fields.
-    TGeometryPage(QWidget* Parent, const QString& Caption, const QString& HeaderPicture, const QString& Hint,
-                  std::span<const TGeometryField> Fields, int FirstGroup, const TGeometryGroup& Group,
-                  const QString& Picture);
+    TGeometryPage(QWidget* Parent, int HelpTopic, const QString& Caption, const QString& HeaderPicture,
+                  const QString& Hint, std::span<const TGeometryField> Fields, int FirstGroup,
+                  const TGeometryGroup& Group, const QString& Picture);
 
     // Writes every field from the radius, in the page's order; a math error leaves the fields not yet
     // written as they were.

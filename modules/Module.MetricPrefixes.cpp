@@ -1,10 +1,12 @@
 #include "Module.MetricPrefixes.h"
 
+#include "General.HelpTopics.h"
+
 namespace revizu {
 
 TPrefixForm::TPrefixForm(QWidget* Parent)
-    : TReferenceTablePage(Parent, QStringLiteral("Metric Prefixes"), QStringLiteral("MetricPrefix24"),
-                          QStringLiteral("Metric Prefixes"), "PrefixGrid",
+    : TReferenceTablePage(Parent, htMetricPrefixes, QStringLiteral("Metric Prefixes"),
+                          QStringLiteral("MetricPrefix24"), QStringLiteral("Metric Prefixes"), "PrefixGrid",
                           {Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter}) {
     SetResizeColumns(false);
     FillGrid();

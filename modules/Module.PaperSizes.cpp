@@ -1,11 +1,12 @@
 #include "Module.PaperSizes.h"
 
 #include "General.DM.h"
+#include "General.HelpTopics.h"
 
 namespace revizu {
 
 TPaperSizesForm::TPaperSizesForm(QWidget* Parent)
-    : TReferenceTablePage(Parent, QStringLiteral("Paper Sizes"), QStringLiteral("A4Paper24"),
+    : TReferenceTablePage(Parent, htPaperSizes, QStringLiteral("Paper Sizes"), QStringLiteral("A4Paper24"),
                           QStringLiteral("Paper Sizes"), "PaperGrid",
                           {Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight,
                            Qt::AlignRight}) {

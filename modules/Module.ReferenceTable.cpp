@@ -46,10 +46,10 @@ constexpr int CellPadding = 16;
 
 } // namespace
 
-TReferenceTablePage::TReferenceTablePage(QWidget* Parent, const QString& Caption, const QString& Picture,
-                                         const QString& Hint, const char* Grid,
+TReferenceTablePage::TReferenceTablePage(QWidget* Parent, int HelpTopic, const QString& Caption,
+                                         const QString& Picture, const QString& Hint, const char* Grid,
                                          QList<Qt::Alignment> Alignments)
-    : TToolPage(Parent, Caption, Picture, Hint), FAlignments(std::move(Alignments)) {
+    : TToolPage(Parent, HelpTopic, Caption, Picture, Hint), FAlignments(std::move(Alignments)) {
     CopyBtn = AddToolButton("CopyBtn", QStringLiteral("Copy"), QStringLiteral("Copy24"),
                             QStringLiteral("Copies the Selected Row<br>Shortcut: Ctrl-C"));
     connect(CopyBtn, &QToolButton::clicked, this, &TReferenceTablePage::CopyBtnClick);

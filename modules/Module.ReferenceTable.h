@@ -43,8 +43,8 @@ protected:
     static constexpr int MaxColumnWidth = 150;
 
     // Grid: the grid's name. Alignments: one per column.
-    TReferenceTablePage(QWidget* Parent, const QString& Caption, const QString& Picture, const QString& Hint,
-                        const char* Grid, QList<Qt::Alignment> Alignments);
+    TReferenceTablePage(QWidget* Parent, int HelpTopic, const QString& Caption, const QString& Picture,
+                        const QString& Hint, const char* Grid, QList<Qt::Alignment> Alignments);
 
     virtual qor::TQORReferenceTable BuildTable() const = 0;
     // What Copy puts on the clipboard for Row.

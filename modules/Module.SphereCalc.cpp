@@ -1,5 +1,7 @@
 #include "Module.SphereCalc.h"
 
+#include "General.HelpTopics.h"
+
 #include "QOR.Math.Geometry.h"
 
 namespace revizu {
@@ -30,7 +32,7 @@ const TGeometryGroup Hemisphere{"HemisphereLbl",        "Hemisphere",    "InclCi
 } // namespace
 
 TSphereCalcForm::TSphereCalcForm(QWidget* Parent)
-    : TGeometryPage(Parent, QStringLiteral("Sphere Calculator"), QStringLiteral("SphereCalc24"),
+    : TGeometryPage(Parent, htGeometry, QStringLiteral("Sphere Calculator"), QStringLiteral("SphereCalc24"),
                     QStringLiteral("Sphere-based Calculations"), Fields, FirstGroup, Hemisphere,
                     QStringLiteral("SphereDiagram")) {
     UpdatePreferences();

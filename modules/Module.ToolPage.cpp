@@ -22,8 +22,9 @@ constexpr int ToolPictureSide = 24;
 
 } // namespace
 
-TToolPage::TToolPage(QWidget* Parent, const QString& Caption, const QString& Picture, const QString& Hint)
-    : TModulePage(Parent) {
+TToolPage::TToolPage(QWidget* Parent, int HelpTopic, const QString& Caption, const QString& Picture,
+                     const QString& Hint)
+    : TModulePage(Parent, HelpTopic) {
     setToolTip(Hint);
 
     AdvPanel1 = new QFrame(this);

@@ -25,8 +25,10 @@ public:
     QToolButton* HelpBtn = nullptr;
 
 protected:
-    // Picture: the name of the header's picture; Hint: the page's own tool tip.
-    TToolPage(QWidget* Parent, const QString& Caption, const QString& Picture, const QString& Hint);
+    // HelpTopic: what Help and F1 open; Picture: the name of the header's picture; Hint: the page's own
+    // tool tip.
+    TToolPage(QWidget* Parent, int HelpTopic, const QString& Caption, const QString& Picture,
+              const QString& Hint);
 
     // A button at the end of the tool bar, found by Name (the keys the main window routes press it).
     QToolButton* AddToolButton(const char* Name, const QString& Caption, const QString& Picture,

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QToolButton>
 
 using namespace revizu;
@@ -270,8 +271,9 @@ void ReferencePagesTest::helpOpensTheHelpAsF1Does() {
     QTest::mouseClick(Page->HelpBtn, Qt::LeftButton);
     THelpForm* Help = F->DM->Help().Form();
     QVERIFY(Help != nullptr && Help->isVisible());
-    // These pages have no topic of their own: F1 and Help open the contents.
-    QCOMPARE(Help->Topic(), int(htContents));
+    QCOMPARE(Help->Topic(), int(htPaperSizes));
+    QVERIFY(Help->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("Paper Sizes")));
+    QVERIFY(SaveRender(Help, QStringLiteral("HelpPaperSizes")));
     Help->close();
 }
 
