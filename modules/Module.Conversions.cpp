@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace revizu {
 
 namespace {
@@ -30,11 +32,11 @@ void ShowScale(qor::TQORSpinEdit* Scale, int Value) {
     Scale->SetText(QString::number(Value));
 }
 
-// The value a scale spinner shows, as typed so far.
+// The value a scale spinner shows, as typed so far and held to its range as leaving it will.
 int ScaleValue(const qor::TQORSpinEdit* Scale) {
     bool Ok = false;
     const int Typed = Scale->text().trimmed().toInt(&Ok);
-    return Ok ? Typed : Scale->Value();
+    return Ok ? std::clamp(Typed, Scale->MinValue(), Scale->MaxValue()) : Scale->Value();
 }
 
 // What Clear sets the decimals to, the page's initial decimals.

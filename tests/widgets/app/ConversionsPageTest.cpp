@@ -204,6 +204,11 @@ void ConversionsPageTest::theScaleMultipliesAndResets() {
     TypeInto(Conversions->Scale2, QStringLiteral("87"));
     QCOMPARE(Conversions->ToValue->text(), QStringLiteral("87.0000"));
     QVERIFY(Conversions->ConversionLine(false).endsWith(QStringLiteral(" (Scale 1:87)")));
+    // Beyond the spinner's range while typing: its limit, as leaving it gives.
+    QTest::keyClick(Conversions->Scale2, Qt::Key_0);
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("100.0000"));
+    QTest::keyClick(Conversions->Scale2, Qt::Key_Tab);
+    QCOMPARE(Conversions->Scale2->text(), QStringLiteral("100"));
     QTest::mouseClick(Conversions->ResetScaleBtn, Qt::LeftButton);
     QCOMPARE(Conversions->Scale2->text(), QStringLiteral("1"));
     QCOMPARE(Conversions->ToValue->text(), QStringLiteral("1.0000"));
