@@ -172,8 +172,16 @@ void TGeometryPage::UpdateLayout() {
 }
 
 void TGeometryPage::FieldExit(int Index) {
+    const TGeometryEdit* Edit = FEdits[size_t(Index)];
     try {
-        FRadiusValue = FFields[size_t(Index)].RadiusFrom(double(FEdits[size_t(Index)]->AsFloat()));
+        if (!Edit->EvaluationOk()) {
+            // A text the calculator could not read changes nothing: the user is told, and the field
+            // shows the value it had again.
+            ReportError(QString::fromStdString(Edit->EvaluationError()));
+            ShowAllValues();
+            return;
+        }
+        FRadiusValue = FFields[size_t(Index)].RadiusFrom(double(Edit->AsFloat()));
         ShowAllValues();
     } catch (const qor::Exception& Error) {
         ReportError(QString::fromUtf8(Error.what()));

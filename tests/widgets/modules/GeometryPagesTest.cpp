@@ -7,6 +7,7 @@
 #include "QtTestSupport.h"
 #include "Revizu.Calculator.h"
 
+#include "QOR.Math.Geometry.h"
 #include "QOR.Math.Globals.h"
 #include "QOR.VCL.SpinEdits.h"
 
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void thePopUpCalculatorGivesTheFieldItsValue_data();
     void thePopUpCalculatorGivesTheFieldItsValue();
     void aCancelledPopUpKeepsTheFieldsAndTakesTheDecimalsBack();
+    void anUnreadableExpressionIsToldAndChangesNothing();
     void altLClearsEveryField();
     void theFieldsLineUpBesideThePicture();
     void pagesRender();
@@ -234,6 +236,17 @@ void GeometryPagesTest::aCancelledPopUpKeepsTheFieldsAndTakesTheDecimalsBack() {
     QTest::mouseClick(Page->CalcButton(Page->Field("Area")), Qt::LeftButton);
     QCOMPARE(Page->RadiusValue(), 2.0);
     QCOMPARE(int(F->DM->DefFormatter().FloatSettings()->DecimalPlaces()), Page->DecimalPlacesSE->Value());
+}
+
+void GeometryPagesTest::anUnreadableExpressionIsToldAndChangesNothing() {
+    auto* Page = Show<TCircleCalcForm>(modCircleCalc);
+    Enter(Page->Field("Radius"), QStringLiteral("1"));
+    Enter(Page->Field("Area"), QStringLiteral("2*foo"));
+    QTRY_COMPARE(F->Warnings.size(), 1);
+    QVERIFY(F->Warnings.first().contains(QStringLiteral("foo")));
+    QCOMPARE(Page->RadiusValue(), 1.0);
+    QCOMPARE(double(Page->Field("Area")->AsFloat()), double(qor::CircleArea(1)));
+    QCOMPARE(double(Page->Field("Diameter")->AsFloat()), 2.0);
 }
 
 void GeometryPagesTest::altLClearsEveryField() {
