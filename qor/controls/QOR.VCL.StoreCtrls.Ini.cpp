@@ -364,7 +364,26 @@ void TQORMemIniFile::UpdateFile() {
 // ---------------------------------------------------------------------------------------------------------
 // Atomic replacement
 
-void WriteFileAtomically(const std::string& Path, std::string_view Text) {
+namespace {
+
+// The mode a file written with Access gets.
+mode_t ModeFor(const std::filesystem::path& Target, TQORFileAccess Access) {
+    if (Access == efaOwnerOnly) {
+        return S_IRUSR | S_IWUSR;
+    }
+    struct stat Old {};
+    if (::stat(Target.c_str(), &Old) == 0) {
+        return Old.st_mode & 07777;
+    }
+    // umask can only be read by setting it; the program has one thread that touches files.
+    const mode_t Mask = ::umask(0);
+    ::umask(Mask);
+    return 0666 & ~Mask;
+}
+
+} // namespace
+
+void WriteFileAtomically(const std::string& Path, std::string_view Text, TQORFileAccess Access) {
     namespace fs = std::filesystem;
     std::error_code Error;
     fs::path Target(Path);
@@ -384,7 +403,7 @@ void WriteFileAtomically(const std::string& Path, std::string_view Text) {
     if (File.Get() < 0) {
         RaiseWriteError(Path, ErrorText(errno));
     }
-    int Failure = ::fchmod(File.Get(), S_IRUSR | S_IWUSR) == 0 ? 0 : errno;
+    int Failure = ::fchmod(File.Get(), ModeFor(Target, Access)) == 0 ? 0 : errno;
     if (Failure == 0) {
         Failure = WriteAll(File.Get(), Text);
     }

@@ -95,9 +95,14 @@ protected:
 std::string EncodeIniValue(std::string_view Value);
 std::string DecodeIniValue(std::string_view Text);
 
+// Who may read a file written atomically: its owner only (the store), or as the file it replaces was
+// (a new file as the user's umask gives it), for the user's own documents.
+enum TQORFileAccess : int { efaOwnerOnly, efaAsBefore };
+
 // Replaces the file Path by Text through a temporary file in the same folder (flushed to disk, then
-// renamed), created readable and writable by its owner only. A symbolic link is followed, so the file it
-// points to is replaced. Raises EIniFileException with the reason; the old file then stays as it was.
-void WriteFileAtomically(const std::string& Path, std::string_view Text);
+// renamed), by default readable and writable by its owner only. A symbolic link is followed, so the file
+// it points to is replaced. Raises EIniFileException with the reason; the old file then stays as it was.
+void WriteFileAtomically(const std::string& Path, std::string_view Text,
+                         TQORFileAccess Access = efaOwnerOnly);
 
 } // namespace qor
