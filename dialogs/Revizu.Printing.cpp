@@ -1,0 +1,115 @@
+#include "Revizu.Printing.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace revizu {
+
+namespace {
+
+int DevicePixels(int MarginPixels, int Resolution) {
+    return static_cast<int>(
+        std::lround(static_cast<double>(MarginPixels) * Resolution / MarginPixelsPerInch));
+}
+
+// The visual lines of one log line at Width, wrapped at a blank where there is one, else anywhere.
+QStringList WrappedLines(const QString& Line, const QFont& Font, QPaintDevice* Device, qreal Width) {
+    if (Line.isEmpty()) {
+        return {QString()};
+    }
+    QTextLayout Layout(Line, Font, Device);
+    QTextOption Option;
+    Option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Layout.setTextOption(Option);
+    QStringList Parts;
+    Layout.beginLayout();
+    for (QTextLine Part = Layout.createLine(); Part.isValid(); Part = Layout.createLine()) {
+        Part.setLineWidth(Width);
+        Parts << Line.mid(Part.textStart(), Part.textLength());
+    }
+    Layout.endLayout();
+    return Parts;
+}
+
+} // namespace
+
+TPrintResult PrintLines(QPrinter& Printer, const QStringList& Lines, const TPrintSettings& Settings) {
+    Printer.setFullPage(false);
+    Printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    const int Resolution = Printer.resolution();
+    const QRect Page = Printer.pageLayout().paintRectPixels(Resolution);
+    const int Top = DevicePixels(std::max(0, Settings.MarginTop), Resolution);
+    const int Bottom = Page.height() - DevicePixels(std::max(0, Settings.MarginBottom), Resolution);
+    const int Left = DevicePixels(std::max(0, Settings.MarginLeft), Resolution);
+
+    QPainter Painter;
+    if (!Painter.begin(&Printer)) {
+        return {0, QStringLiteral("The printer could not be started.")};
+    }
+    QFont Font(Settings.FontName);
+    Font.setPointSize(std::max(1, Settings.FontSize));
+    Painter.setFont(Font);
+    const QFontMetricsF Metrics(Painter.font(), &Printer);
+    const qreal LineHeight = Metrics.lineSpacing();
+    const qreal Width = Page.width() - Left;
+    // Margins that leave no room for one line or one character would never finish a page.
+    if (Top + LineHeight > Bottom || Width < Metrics.maxWidth()) {
+        Painter.end();
+        return {0, QStringLiteral("The print margins leave no room for a line on the page.")};
+    }
+
+    TPrintResult Result{.Pages = 1};
+    qreal Y = Top;
+    for (const QString& Line : Lines) {
+        for (const QString& Part : WrappedLines(Line, Painter.font(), &Printer, Width)) {
+            if (Y + LineHeight > Bottom) {
+                if (!Printer.newPage()) {
+                    Painter.end();
+                    return {Result.Pages, QStringLiteral("The printer refused a new page.")};
+                }
+                ++Result.Pages;
+                Y = Top;
+            }
+            Painter.drawText(QPointF(Left, Y + Metrics.ascent()), Part);
+            Y += LineHeight;
+        }
+    }
+    if (!Painter.end()) {
+        return {Result.Pages, QStringLiteral("The printer did not finish the document.")};
+    }
+    return Result;
+}
+
+TPrintOutcome PrintLinesWithDialog(const QStringList& Lines, const TPrintSettings& Settings,
+                                   const QString& DocumentName, QWidget* Parent) {
+    QPrinter Printer(QPrinter::HighResolution);
+    Printer.setDocName(DocumentName);
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        // Nothing to print on: a PDF file the user can print later, named in the dialog.
+        Printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        Printer.setOutputFileName(QDir(Documents.isEmpty() ? QDir::homePath() : Documents)
+                                      .filePath(DocumentName + QStringLiteral(".pdf")));
+    }
+    QPrintDialog Dialog(&Printer, Parent);
+    Dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (Dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    const TPrintResult Result = PrintLines(Printer, Lines, Settings);
+    TPrintOutcome Outcome{.Printed = Result.Error.isEmpty(), .Error = Result.Error};
+    if (Printer.outputFormat() == QPrinter::PdfFormat) {
+        Outcome.PdfFile = Printer.outputFileName();
+    }
+    return Outcome;
+}
+
+} // namespace revizu
