@@ -3,6 +3,7 @@
 #include "General.DM.h"
 #include "General.Grids.h"
 #include "Module.Conversions.Grid.h"
+#include "Module.Conversions.Log.h"
 #include "Module.Conversions.h"
 #include "QOR.VCL.Edits.Labeled.h"
 #include "QOR.VCL.SpinEdits.h"
@@ -206,6 +207,7 @@ QMenu* TConversionsForm::CreateGridMenu(TSide Side, const char* Name) {
 void TConversionsForm::UpdatePreferences() {
     const TRevizuLook Look = GeneralDM->Look();
     setFont(Look.Font());
+    LogPanel->UpdatePreferences();
     for (TUnitGrid* Grid : {FromGrid, ToGrid}) {
         ApplyGridPreferences(Grid);
         if (Grid->hasFocus())

@@ -1,10 +1,12 @@
 #include "Module.Conversions.h"
 
+#include "Dlg.Hidden.h"
 #include "General.DM.h"
 #include "General.Grids.h"
 #include "General.Help.h"
 #include "General.HelpTopics.h"
 #include "Module.Conversions.Grid.h"
+#include "Module.Conversions.Log.h"
 #include "QOR.Formatters.Components.h"
 #include "QOR.VCL.Calculators.h"
 #include "QOR.VCL.Edits.Labeled.h"
@@ -64,10 +66,11 @@ TConversionsForm::TConversionsForm(QWidget* Parent)
     CreateToolBar();
     CreateHeader();
     CreateMainPanel();
-    LogPanel = new QWidget(this);
-    LogPanel->setObjectName(QStringLiteral("LogPanel"));
-    LogPanel->setFixedHeight(LogHeight);
-    LogPanel->hide();
+    // The log takes the page's conversion line; Edit Hide opens the hidden-units dialog.
+    LogPanel = new TLogPanel(this);
+    LogPanel->SetConversionLine([this](bool Abbreviations) { return ConversionLine(Abbreviations); });
+    SetHiddenUnitsEditor(
+        [this](qor::TQORMeasurement Measurement) { EditHiddenUnits(Measurement, window()); });
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
@@ -308,8 +311,7 @@ void TConversionsForm::ShowUnitHelp() {
 }
 
 void TConversionsForm::UpdateHideLog() {
-    // The panel holds the log once there is one to show.
-    LogPanel->setVisible(!GeneralDM->Preferences.HideLog && LogPanel->layout() != nullptr);
+    LogPanel->UpdateHideLog();
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -25,6 +25,7 @@ class TQORSpinEdit;
 
 namespace revizu {
 
+class TLogPanel;
 class TUnitGrid;
 class TUnitGridModel;
 
@@ -113,7 +114,7 @@ public:
     QMenu* FromPM = nullptr;
     QMenu* ToPM = nullptr;
 
-    QWidget* LogPanel = nullptr;
+    TLogPanel* LogPanel = nullptr;
 
 protected:
     bool FromUnitIsComposite() const { return FState.FromIsComposite(); }

@@ -4,6 +4,7 @@
 #include "Dlg.Comments.h"
 #include "Dlg.Hidden.h"
 #include "Module.Conversions.Log.h"
+#include "Module.Conversions.h"
 #include "ModulesFixture.h"
 #include "QtTestSupport.h"
 #include "Revizu.MsgDlg.h"
@@ -12,6 +13,7 @@
 #include "QOR.Conversion.Distance.h"
 #include "QOR.Conversion.Mass.h"
 #include "QOR.Conversion.Temperature.h"
+#include "QOR.VCL.Edits.Labeled.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -100,6 +102,7 @@ private Q_SLOTS:
     void theHiddenUnitsDialogRefusesTheSIUnit();
     void selectAllSkipsTheSIUnitAndClearAllShowsEverything();
     void compositeUnitsAreListedSortedAndHideAtOnce();
+    void theConversionsPageLogsItsLineAndEditHideOpensTheDialog();
     void logAndDialogsRender();
 
 private:
@@ -439,6 +442,35 @@ void ConversionLogTest::compositeUnitsAreListedSortedAndHideAtOnce() {
     QVERIFY(Item != nullptr);
     Item->setCheckState(Qt::Checked);
     QVERIFY(Converter.ConversionClass(qor::ectDistance)->GetHidden(Composite));
+}
+
+void ConversionLogTest::theConversionsPageLogsItsLineAndEditHideOpensTheDialog() {
+    auto* Page = Show<TConversionsForm>(modConversions);
+    QVERIFY(Page != nullptr);
+    const auto Press = [](Qt::Key Key, Qt::KeyboardModifiers Modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), Key, Modifiers);
+    };
+    Page->FromValue->setFocus();
+    Press(Qt::Key_F2);
+    QCOMPARE(Page->LogPanel->Lines(), QStringList{Page->ConversionLine(false)});
+    Press(Qt::Key_F8);
+    QVERIFY(GeneralDM->Preferences.HideLog);
+    QVERIFY(!Page->LogPanel->LogLB->isVisible());
+    Press(Qt::Key_F2);
+    QCOMPARE(Page->LogPanel->Lines().size(), 1);
+    Press(Qt::Key_F8);
+    QVERIFY(Page->LogPanel->LogLB->isVisible());
+    QCOMPARE(Page->LogPanel->Lines().size(), 1);
+
+    qor::TQORMeasurement Edited = qor::ectTemperature;
+    bool Opened = false;
+    WhenModal<THiddenForm>([&](THiddenForm* Form) {
+        Opened = true;
+        Edited = Form->Measurement();
+    });
+    Press(Qt::Key_E, Qt::AltModifier);
+    QVERIFY(Opened);
+    QCOMPARE(Edited, Page->State().Measurement());
 }
 
 void ConversionLogTest::logAndDialogsRender() {
