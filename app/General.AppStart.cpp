@@ -4,6 +4,8 @@
 #include "General.CommandLine.h"
 #include "General.DM.h"
 #include "General.Grids.h"
+#include "General.Keyring.h"
+#include "General.UpdateCheck.h"
 #include "Main.Pages.h"
 #include "Main.h"
 #include "QOR.VCL.StoreCtrls.h"
@@ -17,6 +19,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <QTextDocumentFragment>
 
 #include <cstdio>
@@ -162,6 +165,9 @@ int TAppStartup::Run(int Argc, char** Argv, const std::function<int(TMainForm&)>
             std::cerr << QTextDocumentFragment::fromHtml(Text).toPlainText().toStdString() << '\n';
         };
     App->OnError = [&DM](const QString& Message) { DM->Warn(HtmlEscaped(Message)); };
+    // A picture is taken without asking the desktop's keyring anything.
+    if (!Screenshot)
+        DM->SetSecretStore(std::make_unique<TRevizuKeyring>(QStringLiteral("RidezuriRor")));
 
     int Result = EXIT_SUCCESS;
     {
@@ -178,6 +184,8 @@ int TAppStartup::Run(int Argc, char** Argv, const std::function<int(TMainForm&)>
             Result = AfterShown(*Main);
         else {
             App->QuitOnTerminationSignals();
+            // Once the window is up; the check runs in the background.
+            QTimer::singleShot(0, App.get(), [] { StartWeeklyUpdateCheck(LocalToday()); });
             Result = App->exec();
         }
     }

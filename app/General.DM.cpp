@@ -4,6 +4,7 @@
 #include "General.Help.h"
 #include "General.Hints.h"
 #include "General.Style.h"
+#include "General.UpdateCheck.h"
 #include "QOR.Conversion.Components.h"
 #include "QOR.Formatters.Components.h"
 #include "QOR.VCL.Calculators.h"
@@ -37,6 +38,7 @@ TGeneralDM::TGeneralDM(const TRevizuLocations& Locations)
     FStore->SetIniFile(FLocations.StoreFile);
     FStore->OnWriteError = [this](qor::TObject*, const std::string& Message) { ReportStoreError(Message); };
     DownloadFolder = FLocations.ConfigFolder;
+    FHttpGet = std::make_unique<TUpdateCheck>(QString::fromStdString(DownloadFolder));
     CommentAuthor = FLocations.ConfigName;
 
     // The application owns the style; the palettes of the window styles go over it.
@@ -56,10 +58,6 @@ TGeneralDM::~TGeneralDM() {
 
 void TGeneralDM::SetSecretStore(std::unique_ptr<TRevizuSecretStore> Value) {
     FSecrets = std::move(Value);
-}
-
-void TGeneralDM::SetHttpGet(std::unique_ptr<TRevizuHttpClient> Value) {
-    FHttpGet = std::move(Value);
 }
 
 TPreferenceHolders TGeneralDM::Holders() {
@@ -155,6 +153,14 @@ void TGeneralDM::Warn(const QString& Text) {
         return;
     }
     ShowWarningMessage(Text, Look());
+}
+
+void TGeneralDM::Notify(const QString& Header, const QString& Text) {
+    if (OnNotice) {
+        OnNotice(Header, Text);
+        return;
+    }
+    ShowWarningMessage(Header, Text, Look());
 }
 
 } // namespace revizu

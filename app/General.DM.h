@@ -1,7 +1,7 @@
 // The data module: the one object that holds what the whole application shares from start-up to
 // shutdown: the converter, the number formatter, the UI settings of the controls, the calculator, the
-// settings store with the preferences, the tool-tip control, the help, the slots of the keyring and of the
-// HTTP client, the settings of the log's save dialog, and the window style. Reached everywhere as GeneralDM.
+// settings store with the preferences, the tool-tip control, the help, the slot of the keyring, the update
+// check's HTTP client, the settings of the log's save dialog, and the window style. Reached everywhere as GeneralDM.
 #pragma once
 
 #include "General.Locations.h"
@@ -28,12 +28,7 @@ namespace revizu {
 
 class THelpCtrl;
 class THintCtrl;
-
-// The HTTP download component of the update check: the slot is empty until that check provides one.
-class TRevizuHttpClient {
-public:
-    virtual ~TRevizuHttpClient() = default;
-};
+class TUpdateCheck;
 
 // The save dialog of the conversion log.
 struct TSaveDialogSettings {
@@ -70,8 +65,8 @@ public:
 
     TRevizuSecretStore* SecretStore() const { return FSecrets.get(); }
     void SetSecretStore(std::unique_ptr<TRevizuSecretStore> Value);
-    TRevizuHttpClient* HttpGet() const { return FHttpGet.get(); }
-    void SetHttpGet(std::unique_ptr<TRevizuHttpClient> Value);
+    // The update check's web request, saving into DownloadFolder.
+    TUpdateCheck& HttpGet() const { return *FHttpGet; }
 
     TPreferenceHolders Holders();
     // Every preference from the store; a store file that exists but cannot be read is reported (the
@@ -103,6 +98,10 @@ public:
     // the error stream, a test records it).
     void Warn(const QString& Text);
     std::function<void(const QString& Text)> OnWarning;
+    // Tells the user that something was done (a warning dialog under Header; Text is HTML). OnNotice
+    // replaces the dialog as OnWarning does.
+    void Notify(const QString& Header, const QString& Text);
+    std::function<void(const QString& Header, const QString& Text)> OnNotice;
 
 private:
     void ReportStoreError(const std::string& Message);
@@ -114,7 +113,7 @@ private:
     std::unique_ptr<qor::TQORCalculator> FCalculator;
     std::unique_ptr<qor::TQORStoreCtrl> FStore;
     std::unique_ptr<TRevizuSecretStore> FSecrets;
-    std::unique_ptr<TRevizuHttpClient> FHttpGet;
+    std::unique_ptr<TUpdateCheck> FHttpGet;
     std::unique_ptr<THintCtrl> FHintCtrl;
     std::unique_ptr<THelpCtrl> FHelp;
     std::string FReportedStoreError;

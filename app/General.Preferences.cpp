@@ -386,14 +386,20 @@ TRevizuDate TextToDate(std::string_view Text) {
 constexpr std::string_view ProxyPasswordKey = "972-18+5*!&";
 
 // The password: a text left in the file wins, since a save that reached the keyring leaves none there (an
-// older file, or a save made while the keyring was out of reach); otherwise the keyring's.
+// older file, or a save made while the keyring was out of reach); it is moved into the keyring at once, so
+// the scrambled form is read only this once. Otherwise the keyring's.
 std::string ReadPassword(const TPreferenceHolders& Holders, const char* Key, const std::string& Current) {
     std::string Password =
         ScrambleProxyPassword(Holders.Store->ReadString(Key, ScrambleProxyPassword(Current)));
-    if (Password.empty() && Holders.Secrets != nullptr) {
-        if (std::optional<std::string> Kept = Holders.Secrets->ReadSecret(Key)) {
-            Password = std::move(*Kept);
+    if (Holders.Secrets == nullptr) {
+        return Password;
+    }
+    if (!Password.empty()) {
+        if (Holders.Store->ValueExists(Key) && Holders.Secrets->WriteSecret(Key, Password)) {
+            Holders.Store->WriteString(Key, std::string());
         }
+    } else if (std::optional<std::string> Kept = Holders.Secrets->ReadSecret(Key)) {
+        Password = std::move(*Kept);
     }
     return Password;
 }

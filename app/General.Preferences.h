@@ -105,6 +105,8 @@ public:
     virtual std::optional<std::string> ReadSecret(std::string_view Name) = 0;
     // False when the keyring cannot keep it.
     virtual bool WriteSecret(std::string_view Name, std::string_view Value) = 0;
+    // Whether a keyring answers at all; without one the secrets stay in the owner-only store file.
+    virtual bool Available() { return true; }
 };
 
 // Where the preferences live: the variables and the shared components of the data module, observed, not

@@ -5,6 +5,10 @@
 #include "Module.Conversions.h"
 #include "Module.MetricPrefixes.h"
 #include "Module.PaperSizes.h"
+#include "Module.Preferences.Hints.h"
+#include "Module.Preferences.Printing.h"
+#include "Module.Preferences.UI.h"
+#include "Module.Preferences.Updates.h"
 #include "Module.ReleaseNotes.h"
 #include "Module.SphereCalc.h"
 #include "Module.Splash.h"
@@ -18,10 +22,10 @@ namespace {
 // The modules, in module-number order.
 const TModuleInfo Modules[] = {
     {modInfo, mgInfo, 0, nullptr, CreatePage<TSplashForm>},
-    {modPrefUI, mgSetup, 0, "StyleRG", nullptr, "User Interface"},
-    {modPrefHints, mgSetup, 1, "ShowHintCB", nullptr, "Tool Tips (Hints)"},
-    {modPrefPrinting, mgSetup, 2, "PrinterFCB", nullptr, "Printing"},
-    {modPrefUpdates, mgSetup, 3, "UpdateCheckCB", nullptr, "Updates"},
+    {modPrefUI, mgSetup, 0, "StyleRG", CreatePage<TPrefUIForm>},
+    {modPrefHints, mgSetup, 1, "ShowHintCB", CreatePage<TPrefHintsForm>},
+    {modPrefPrinting, mgSetup, 2, "PrinterFCB", CreatePage<TPrefPrintingForm>},
+    {modPrefUpdates, mgSetup, 3, "UpdateCheckCB", CreatePage<TPrefUpdatesForm>},
     {modWhatsNew, mgInfo, 1, nullptr, CreatePage<TReleaseNotesPage>},
     {modAWG, mgTools, 0, "CopyBtn", CreatePage<TAWGForm>},
     {modPrefixes, mgTools, 2, "CopyBtn", CreatePage<TPrefixForm>},

@@ -3,7 +3,7 @@
 # still compile, so every build checks their files for Qt includes and fails on the first one it finds.
 
 # The Qt controls that share qor/controls with the core's settings store and UI settings.
-set(QOR_WIDGET_FILES_REGEX "^qor/controls/QOR\\.VCL\\.(Edits|SpinEdits|Buttons)(\\.[A-Za-z]+)*\\.(h|cpp)$")
+set(QOR_WIDGET_FILES_REGEX "^qor/controls/QOR\\.VCL\\.(Edits|SpinEdits|Buttons|ComboBoxes)(\\.[A-Za-z]+)*\\.(h|cpp)$")
 
 file(GLOB_RECURSE qor_std_only_candidates CONFIGURE_DEPENDS
     "${PROJECT_SOURCE_DIR}/qor/*.h" "${PROJECT_SOURCE_DIR}/qor/*.cpp"
@@ -12,7 +12,7 @@ file(GLOB_RECURSE qor_std_only_candidates CONFIGURE_DEPENDS
     "${PROJECT_SOURCE_DIR}/app/General.Components*.h" "${PROJECT_SOURCE_DIR}/app/General.Components*.cpp"
     "${PROJECT_SOURCE_DIR}/app/General.DS.*" "${PROJECT_SOURCE_DIR}/app/General.Locations.*"
     "${PROJECT_SOURCE_DIR}/app/General.HelpTopics.*" "${PROJECT_SOURCE_DIR}/app/General.CommandLine.*"
-    "${PROJECT_SOURCE_DIR}/app/General.Conversions.*")
+    "${PROJECT_SOURCE_DIR}/app/General.Conversions.*" "${PROJECT_SOURCE_DIR}/app/General.UpdateRules.*")
 set(qor_std_only_files "")
 foreach(file IN LISTS qor_std_only_candidates)
     file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${file}")

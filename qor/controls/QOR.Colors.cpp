@@ -269,6 +269,28 @@ std::optional<TColor> HtmlToColor(std::string_view Text) {
     return TColor::FromHexRGB(RRGGBB);
 }
 
+std::string CustomColorText(int Slot, TColor Color) {
+    char Text[16];
+    std::snprintf(Text, sizeof Text, "Color%c=%06X", static_cast<char>('A' + Slot % CustomColorCount),
+                  static_cast<unsigned>(Color.Value()) & 0xFFFFFFu);
+    return Text;
+}
+
+std::optional<TColor> CustomColorFromText(std::string_view Text) {
+    if (const size_t Equals = Text.find('='); Equals != std::string_view::npos) {
+        Text.remove_prefix(Equals + 1);
+    }
+    if (Text.size() != 6) {
+        return std::nullopt;
+    }
+    std::uint32_t BBGGRR = 0;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), BBGGRR, 16);
+    if (Error != std::errc() || End != Text.data() + Text.size()) {
+        return std::nullopt;
+    }
+    return TColor(static_cast<std::int32_t>(BBGGRR));
+}
+
 std::span<const TQORNamedColor> QORNamedColors() {
     return NamedColors;
 }

@@ -119,6 +119,13 @@ std::optional<std::string> ColorToHtml(TColor Color);
 // Reads "#RRGGBB" (digits in either case); none for any other text.
 std::optional<TColor> HtmlToColor(std::string_view Text);
 
+// The sixteen custom colours of the colour dialogs as the store keeps them: "ColorA=BBGGRR" to
+// "ColorP=BBGGRR", the hexadecimal of the stored integer after the letter of the slot.
+inline constexpr int CustomColorCount = 16;
+std::string CustomColorText(int Slot, TColor Color);
+// The colour of such a text, or of six hexadecimal digits alone; none for anything else.
+std::optional<TColor> CustomColorFromText(std::string_view Text);
+
 // A colour of the colour-name table with its value.
 struct TQORNamedColor {
     TQORResColour Id;

@@ -331,6 +331,18 @@ TEST_F(PreferencesTest, AKeyringTakesOverAPasswordLeftInTheFile) {
     EXPECT_EQ(Keyring.Secrets["Proxy Password"], "HELLOWORLD");
 }
 
+TEST_F(PreferencesTest, AScrambledPasswordIsMovedIntoTheKeyringWhenItIsRead) {
+    TFakeKeyring Keyring;
+    Secrets = &Keyring;
+    StoreFileHolds("[Defaults]\nProxy Password=qr~a~odgfe\n");
+    LoadPreferences(Holders());
+    EXPECT_EQ(Keyring.Secrets["Proxy Password"], "HELLOWORLD") << "moved before any save";
+    Store.SetIniSection(DefaultsSection);
+    EXPECT_EQ(Store.ReadString("Proxy Password", "absent"), "") << "and gone from the file's copy";
+    Store.ForceCloseStorage();
+    EXPECT_EQ(ValueIn(ReadFile(Path), "Proxy Password"), "");
+}
+
 TEST_F(PreferencesTest, AKeyringOutOfReachLeavesThePasswordInTheOwnerOnlyFile) {
     TFakeKeyring Keyring;
     Keyring.Reachable = false;

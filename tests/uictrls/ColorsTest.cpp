@@ -135,5 +135,19 @@ TEST(NamedColors, AColourFindsItsFirstName) {
     EXPECT_EQ(FindColorName(TColor::FromHexRGB(0x010203)), std::nullopt);
 }
 
+TEST(Colors, CustomColourTextsRoundTripAndReadTheStoresOlderForms) {
+    const TColor Color = TColor::FromRGB(0x12, 0x34, 0x56);
+    EXPECT_EQ(CustomColorText(0, Color), "ColorA=563412");
+    EXPECT_EQ(CustomColorText(15, clWhite), "ColorP=FFFFFF");
+    for (int Slot = 0; Slot < CustomColorCount; ++Slot) {
+        EXPECT_EQ(CustomColorFromText(CustomColorText(Slot, Color)), Color) << Slot;
+    }
+    EXPECT_EQ(CustomColorFromText("FFEEDD"), TColor(0xFFEEDD)) << "digits alone";
+    EXPECT_EQ(CustomColorFromText("ColourD=FFFFFF"), clWhite);
+    for (const char* Text : {"", "ColorA=", "ColorA=12345", "ColorA=1234567", "ColorA=12345G", "-12345"}) {
+        EXPECT_EQ(CustomColorFromText(Text), std::nullopt) << '"' << Text << '"';
+    }
+}
+
 } // namespace
 } // namespace qor

@@ -1,0 +1,133 @@
+#include "Module.Preferences.Page.h"
+
+#include "General.DM.h"
+#include "General.Help.h"
+#include "Revizu.HeaderBand.h"
+#include "Revizu.Pictures.h"
+#include "Revizu.SunkenLabel.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace revizu {
+
+namespace {
+
+constexpr int ToolBarPicture = 24;
+constexpr int HeaderPicture = 32;
+constexpr int HeaderExtraPoints = 6;
+
+} // namespace
+
+TPrefPage::TPrefPage(QWidget* Parent, const QString& Header, const QString& Picture, bool Conservative)
+    : TModulePage(Parent) {
+    HeaderPanel = new QFrame(this);
+    HeaderPanel->setObjectName(QStringLiteral("HeaderPanel"));
+    HeaderPanel->setFrameShape(QFrame::StyledPanel);
+    auto* Image = new QLabel(HeaderPanel);
+    Image->setPixmap(RevizuPixmap(Picture, HeaderPicture));
+    HeaderLbl = new TSunkenLabel(Header, HeaderPanel);
+    HeaderLbl->setObjectName(QStringLiteral("HeaderLbl"));
+    auto* HeaderLayout = new QHBoxLayout(HeaderPanel);
+    HeaderLayout->setContentsMargins(10, 6, 10, 6);
+    HeaderLayout->addWidget(Image);
+    HeaderLayout->addWidget(HeaderLbl, 1);
+
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setIconSize(QSize(ToolBarPicture, ToolBarPicture));
+    SaveBtn = AddButton("SaveBtn", QStringLiteral("Save"), QStringLiteral("Save24"),
+                        QStringLiteral("Save Preferences to File<br>This also happens when the Application "
+                                       "exits.<br>ShortCut: [Ctrl-S]"));
+    FactoryBtn = AddButton("FactoryBtn", QStringLiteral("Factory"), QStringLiteral("Factory24"),
+                           QStringLiteral("Change to <b>Factory</b> Settings.<br>These are the recommended "
+                                          "settings.<br>ShortCut: [Alt-F]"));
+    RestoreBtn = AddButton("RestoreBtn", QStringLiteral("Restore"), QStringLiteral("Restore24"),
+                           QStringLiteral("Restore Preferences from File.<br>ShortCut: [Ctrl-R]"));
+    if (Conservative) {
+        ConservativeBtn = AddButton("ConservativeBtn", QStringLiteral("Conservative"),
+                                    QStringLiteral("Conservative24"),
+                                    QStringLiteral("Change to <b>Conservative</b> Settings.<br>ShortCut: [Alt-C]"));
+        connect(ConservativeBtn, &QToolButton::clicked, this, [this] { ConservativeBtnClick(); });
+    }
+    ToolBar->addSeparator();
+    HelpBtn = AddButton("HelpBtn", QStringLiteral("Help"), QStringLiteral("Help24"), QStringLiteral("Open <b>Help.</b>"));
+    connect(SaveBtn, &QToolButton::clicked, this, &TPrefPage::SaveBtnClick);
+    connect(FactoryBtn, &QToolButton::clicked, this, [this] { FactoryBtnClick(); });
+    connect(RestoreBtn, &QToolButton::clicked, this, [this] { RestoreBtnClick(); });
+    connect(HelpBtn, &QToolButton::clicked, this, &TPrefPage::HelpBtnClick);
+
+    auto* Body = new QWidget(this);
+    Body->setObjectName(QStringLiteral("BodyPanel"));
+    FBody = new QVBoxLayout(Body);
+    FBody->setContentsMargins(12, 12, 12, 12);
+    FBody->setSpacing(6);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    Layout->addWidget(HeaderPanel);
+    Layout->addWidget(ToolBar);
+    Layout->addWidget(Body, 1);
+    SetHint(this, QStringLiteral("Choose Preferences"));
+}
+
+QToolButton* TPrefPage::AddButton(const char* Name, const QString& Caption, const QString& Picture,
+                                  const QString& Hint) {
+    auto* Button = new QToolButton(ToolBar);
+    Button->setObjectName(QString::fromLatin1(Name));
+    Button->setText(Caption);
+    Button->setIcon(RevizuPicture(Picture));
+    Button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ToolBar->addWidget(Button);
+    SetHint(Button, Hint);
+    return Button;
+}
+
+void TPrefPage::SetHint(QWidget* Widget, const QString& Text) {
+    for (auto& [Control, Hint] : FHints) {
+        if (Control == Widget) {
+            Hint = Text;
+            Widget->setToolTip(GeneralDM->Look().Hint(Text));
+            return;
+        }
+    }
+    FHints.emplace_back(Widget, Text);
+    Widget->setToolTip(GeneralDM->Look().Hint(Text));
+}
+
+void TPrefPage::UpdatePreferences() {
+    const TRevizuLook Look = GeneralDM->Look();
+    PaintHeaderBand(HeaderPanel);
+    setFont(Look.Font());
+    QFont HeaderFont = Look.Font(HeaderExtraPoints);
+    HeaderFont.setBold(true);
+    HeaderLbl->setFont(HeaderFont);
+    UpdateLanguage();
+    for (const auto& [Control, Hint] : FHints)
+        Control->setToolTip(Look.Hint(Hint));
+    UpdatePagePreferences();
+}
+
+void TPrefPage::SaveBtnClick() {
+    GeneralDM->SavePreferences();
+    GeneralDM->Notify(QStringLiteral("Information"), QString::fromLatin1(SavedMessage));
+}
+
+void TPrefPage::RestoreBtnClick() {
+    GeneralDM->LoadPreferences();
+    // What was read reaches the whole program, not only this page: style, tool tips, language, fonts.
+    GeneralDM->UpdateStyle();
+    UpdateChanges();
+    Q_EMIT LanguageChanged();
+    Q_EMIT PreferencesChanged();
+}
+
+void TPrefPage::HelpBtnClick() {
+    GeneralDM->Help().ShowTopic(HelpTopic());
+}
+
+} // namespace revizu

@@ -1,0 +1,115 @@
+#include "Module.Preferences.Printing.h"
+
+#include "General.DM.h"
+#include "QOR.VCL.SpinEdits.h"
+
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace revizu {
+
+namespace {
+
+constexpr int MarginEditWidth = 80;
+
+} // namespace
+
+TPrefPrintingForm::TPrefPrintingForm(QWidget* Parent)
+    : TPrefPage(Parent, QStringLiteral("  Customize Printing"), QStringLiteral("PrintPref24"), true) {
+    TRevizuPreferences& Prefs = GeneralDM->Preferences;
+    auto* Body = new QWidget(this);
+    auto* FontLbl = new QLabel(QStringLiteral("Printer Font"), Body);
+    PrinterFCB = new QFontComboBox(Body);
+    PrinterFCB->setObjectName(QStringLiteral("PrinterFCB"));
+    FontLbl->setBuddy(PrinterFCB);
+    connect(PrinterFCB, &QFontComboBox::currentFontChanged, this,
+            [&Prefs](const QFont& Font) { Prefs.PrinterFont = Font.family().toStdString(); });
+    PrinterFontSizeSE = new qor::TQORSpinEdit(Body);
+    PrinterFontSizeSE->setObjectName(QStringLiteral("PrinterFontSizeSE"));
+    PrinterFontSizeSE->SetMinValue(0);
+    PrinterFontSizeSE->SetMaxValue(100);
+    PrinterFontSizeSE->setFixedWidth(MarginEditWidth);
+    const auto WriteSize = [this, &Prefs] { Prefs.PrinterFontSize = PrinterFontSizeSE->Value(); };
+    connect(PrinterFontSizeSE, &qor::TQORSpinEdit::OnExit, this, WriteSize);
+    connect(PrinterFontSizeSE, &qor::TQORSpinEdit::OnClick, this, WriteSize);
+    auto* FontRow = new QHBoxLayout;
+    FontRow->setSpacing(2);
+    FontRow->addWidget(PrinterFCB);
+    FontRow->addWidget(PrinterFontSizeSE);
+
+    auto* Margins = new QFormLayout;
+    Margins->setSpacing(6);
+    Margins->setLabelAlignment(Qt::AlignRight);
+    const struct {
+        qor::TQORIntEdit*& Edit;
+        const char* Name;
+        const char* Caption;
+        const char* Hint;
+        int TRevizuPreferences::*Preference;
+    } Rows[] = {
+        {MarginTop, "MarginTop", "Print Margin Top:", "<b>Margin</b> at the <b>Top</b><br>of the printed page in pixels.",
+         &TRevizuPreferences::MarginTop},
+        {MarginBottom, "MarginBottom", "Print Margin Bottom:",
+         "<b>Margin</b> at the <b>Bottom</b><br>of the printed page in pixels.", &TRevizuPreferences::MarginBottom},
+        {MarginLeft, "MarginLeft", "Print Margin Left:",
+         "<b>Margin</b> at the <b>Left</b><br>of the printed page in pixels.", &TRevizuPreferences::MarginLeft},
+    };
+    for (const auto& Row : Rows) {
+        auto* Edit = new qor::TQORIntEdit(Body);
+        Edit->setObjectName(QString::fromLatin1(Row.Name));
+        Edit->SetFormatter(&GeneralDM->DefFormatter());
+        Edit->SetUICtrl(&GeneralDM->DefUICtrl());
+        Edit->SetAllowNegatives(false);
+        Edit->setFixedWidth(MarginEditWidth);
+        SetHint(Edit, QString::fromLatin1(Row.Hint));
+        Margins->addRow(QString::fromLatin1(Row.Caption), Edit);
+        connect(Edit, &qor::TQORIntEdit::OnExit, this,
+                [Edit, &Prefs, Member = Row.Preference] { Prefs.*Member = Edit->AsInteger(); });
+        Row.Edit = Edit;
+    }
+    BasicPrintingLbl = new QLabel(
+        QStringLiteral("Only a basic printing engine is included, for more sophisticed printing we recommend "
+                       "that you copy and paste the Log into MS Word or some other Editor."),
+        Body);
+    BasicPrintingLbl->setObjectName(QStringLiteral("BasicPrintingLbl"));
+    BasicPrintingLbl->setWordWrap(true);
+
+    auto* Layout = new QVBoxLayout(Body);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(6);
+    Layout->addWidget(FontLbl);
+    Layout->addLayout(FontRow);
+    Layout->addLayout(Margins);
+    Layout->addSpacing(6);
+    Layout->addWidget(BasicPrintingLbl);
+    Body->setMaximumWidth(420);
+    BodyLayout()->addWidget(Body, 0, Qt::AlignLeft);
+    BodyLayout()->addStretch(1);
+
+    UpdatePreferences();
+    UpdateChanges();
+}
+
+void TPrefPrintingForm::UpdateChanges() {
+    const TRevizuPreferences& Prefs = GeneralDM->Preferences;
+    {
+        const QSignalBlocker Blocker(PrinterFCB);
+        PrinterFCB->setCurrentFont(QFont(QString::fromStdString(Prefs.PrinterFont)));
+    }
+    PrinterFontSizeSE->SetValue(Prefs.PrinterFontSize);
+    MarginTop->SetAsInteger(Prefs.MarginTop);
+    MarginBottom->SetAsInteger(Prefs.MarginBottom);
+    MarginLeft->SetAsInteger(Prefs.MarginLeft);
+}
+
+void TPrefPrintingForm::FactoryBtnClick() {
+    // Factory and Conservative are the same here.
+    ApplyPreferencePreset(GeneralDM->Holders(), pgPrinting, psFactory);
+    UpdateChanges();
+}
+
+} // namespace revizu
