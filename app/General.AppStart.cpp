@@ -19,8 +19,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QTimer>
 #include <QTextDocumentFragment>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,8 @@
 // The data module: the one object that holds what the whole application shares from start-up to
 // shutdown: the converter, the number formatter, the UI settings of the controls, the calculator, the
 // settings store with the preferences, the tool-tip control, the help, the slot of the keyring, the update
-// check's HTTP client, the settings of the log's save dialog, and the window style. Reached everywhere as GeneralDM.
+// check's HTTP client, the settings of the log's save dialog, and the window style. Reached everywhere as
+// GeneralDM.
 #pragma once
 
 #include "General.Locations.h"

@@ -104,13 +104,14 @@ void TUpdateCheck::Start(const TRevizuPreferences& Prefs) {
     if (Running())
         return;
     if (FAddress.isEmpty() || !UsableAddress(FAddress)) {
-        const TUpdateResult Result{.Status = usNoAddress,
-                                   .WebSiteVersion = {},
-                                   .Message = FAddress.isEmpty()
-                                                  ? UpdateMessage(usNoAddress, {})
-                                                  : QStringLiteral("The update address of this build is not a "
-                                                                   "secure (HTTPS) address, so it is not used.")};
-        QMetaObject::invokeMethod(this, [this, Result] { Q_EMIT Finished(Result); }, Qt::QueuedConnection);
+        const TUpdateResult Result{
+            .Status = usNoAddress,
+            .WebSiteVersion = {},
+            .Message = FAddress.isEmpty() ? UpdateMessage(usNoAddress, {})
+                                          : QStringLiteral("The update address of this build is not a "
+                                                           "secure (HTTPS) address, so it is not used.")};
+        QMetaObject::invokeMethod(
+            this, [this, Result] { Q_EMIT Finished(Result); }, Qt::QueuedConnection);
         return;
     }
     const QNetworkProxy Proxy = ProxyOf(Prefs);
@@ -181,12 +182,16 @@ TUpdateResult TUpdateCheck::ResultOfError() const {
     if (FTooLarge)
         return Failed(QStringLiteral("The web site's answer is too large to be a version file."));
     if (FTimedOut)
-        return Failed(QStringLiteral("The web site did not answer within %1 seconds.").arg((FTimeout + 999) / 1000));
+        return Failed(
+            QStringLiteral("The web site did not answer within %1 seconds.").arg((FTimeout + 999) / 1000));
     const int Status = FReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (Status >= 400) {
-        const QString Reason = QString::fromLatin1(
-            FReply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray().left(MaxReasonLength));
-        return Failed(QStringLiteral("The web site answered with an error: %1 %2.").arg(Status).arg(Reason).trimmed());
+        const QString Reason =
+            QString::fromLatin1(FReply->attribute(QNetworkRequest::HttpReasonPhraseAttribute)
+                                    .toByteArray()
+                                    .left(MaxReasonLength));
+        return Failed(
+            QStringLiteral("The web site answered with an error: %1 %2.").arg(Status).arg(Reason).trimmed());
     }
     switch (FReply->error()) {
     case QNetworkReply::ProxyConnectionRefusedError:
@@ -227,7 +232,8 @@ void TUpdateCheck::KeepAnswer() const {
 
 TRevizuDate LocalToday() {
     const QDate Today = QDate::currentDate();
-    return TRevizuDate(std::chrono::year{Today.year()}, std::chrono::month{static_cast<unsigned>(Today.month())},
+    return TRevizuDate(std::chrono::year{Today.year()},
+                       std::chrono::month{static_cast<unsigned>(Today.month())},
                        std::chrono::day{static_cast<unsigned>(Today.day())});
 }
 

@@ -3,8 +3,8 @@
 // starts each run as the factory preset.
 #pragma once
 
-#include "Module.Preferences.Controls.h"
 #include "General.Preferences.h"
+#include "Module.Preferences.Controls.h"
 #include "Module.Preferences.Page.h"
 
 class QCheckBox;

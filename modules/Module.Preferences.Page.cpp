@@ -49,13 +49,14 @@ TPrefPage::TPrefPage(QWidget* Parent, const QString& Header, const QString& Pict
     RestoreBtn = AddButton("RestoreBtn", QStringLiteral("Restore"), QStringLiteral("Restore24"),
                            QStringLiteral("Restore Preferences from File.<br>ShortCut: [Ctrl-R]"));
     if (Conservative) {
-        ConservativeBtn = AddButton("ConservativeBtn", QStringLiteral("Conservative"),
-                                    QStringLiteral("Conservative24"),
-                                    QStringLiteral("Change to <b>Conservative</b> Settings.<br>ShortCut: [Alt-C]"));
+        ConservativeBtn =
+            AddButton("ConservativeBtn", QStringLiteral("Conservative"), QStringLiteral("Conservative24"),
+                      QStringLiteral("Change to <b>Conservative</b> Settings.<br>ShortCut: [Alt-C]"));
         connect(ConservativeBtn, &QToolButton::clicked, this, [this] { ConservativeBtnClick(); });
     }
     ToolBar->addSeparator();
-    HelpBtn = AddButton("HelpBtn", QStringLiteral("Help"), QStringLiteral("Help24"), QStringLiteral("Open <b>Help.</b>"));
+    HelpBtn = AddButton("HelpBtn", QStringLiteral("Help"), QStringLiteral("Help24"),
+                        QStringLiteral("Open <b>Help.</b>"));
     connect(SaveBtn, &QToolButton::clicked, this, &TPrefPage::SaveBtnClick);
     connect(FactoryBtn, &QToolButton::clicked, this, [this] { FactoryBtnClick(); });
     connect(RestoreBtn, &QToolButton::clicked, this, [this] { RestoreBtnClick(); });

@@ -51,12 +51,14 @@ TPrefPrintingForm::TPrefPrintingForm(QWidget* Parent)
         const char* Hint;
         int TRevizuPreferences::*Preference;
     } Rows[] = {
-        {MarginTop, "MarginTop", "Print Margin Top:", "<b>Margin</b> at the <b>Top</b><br>of the printed page in pixels.",
-         &TRevizuPreferences::MarginTop},
-        {MarginBottom, "MarginBottom", "Print Margin Bottom:",
-         "<b>Margin</b> at the <b>Bottom</b><br>of the printed page in pixels.", &TRevizuPreferences::MarginBottom},
-        {MarginLeft, "MarginLeft", "Print Margin Left:",
-         "<b>Margin</b> at the <b>Left</b><br>of the printed page in pixels.", &TRevizuPreferences::MarginLeft},
+        {MarginTop, "MarginTop", "Print Margin Top:",
+         "<b>Margin</b> at the <b>Top</b><br>of the printed page in pixels.", &TRevizuPreferences::MarginTop},
+        {MarginBottom, "MarginBottom",
+         "Print Margin Bottom:", "<b>Margin</b> at the <b>Bottom</b><br>of the printed page in pixels.",
+         &TRevizuPreferences::MarginBottom},
+        {MarginLeft, "MarginLeft",
+         "Print Margin Left:", "<b>Margin</b> at the <b>Left</b><br>of the printed page in pixels.",
+         &TRevizuPreferences::MarginLeft},
     };
     for (const auto& Row : Rows) {
         auto* Edit = new qor::TQORIntEdit(Body);
@@ -86,8 +88,12 @@ TPrefPrintingForm::TPrefPrintingForm(QWidget* Parent)
     Layout->addLayout(Margins);
     Layout->addSpacing(6);
     Layout->addWidget(BasicPrintingLbl);
-    Body->setMaximumWidth(420);
-    BodyLayout()->addWidget(Body, 0, Qt::AlignLeft);
+    // A word-wrapped label asks for its height by its width: the page gives it a fixed one.
+    BasicPrintingLbl->setFixedWidth(PrinterFCB->sizeHint().width() + PrinterFontSizeSE->width() + 2);
+    auto* Row = new QHBoxLayout;
+    Row->addWidget(Body);
+    Row->addStretch(1);
+    BodyLayout()->addLayout(Row);
     BodyLayout()->addStretch(1);
 
     UpdatePreferences();

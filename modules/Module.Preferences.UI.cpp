@@ -70,9 +70,9 @@ QWidget* TPrefUIForm::BuildLeftColumn(QWidget* Parent) {
     auto* Column = new QWidget(Parent);
     StyleRG = new TRadioGroup(QStringLiteral("Choose Display Style"), WindowStyleCaptions(), Column);
     StyleRG->setObjectName(QStringLiteral("StyleRG"));
-    LanguageRG = new TRadioGroup(QStringLiteral("Choose Language to Display"),
-                                 {QStringLiteral("English (International)"), QStringLiteral("English (US)")},
-                                 Column);
+    LanguageRG =
+        new TRadioGroup(QStringLiteral("Choose Language to Display"),
+                        {QStringLiteral("English (International)"), QStringLiteral("English (US)")}, Column);
     LanguageRG->setObjectName(QStringLiteral("LanguageRG"));
     auto* Layout = new QVBoxLayout(Column);
     Layout->setContentsMargins(0, 0, 0, 0);
@@ -115,10 +115,10 @@ QWidget* TPrefUIForm::BuildMiddleColumn(QWidget* Parent) {
     connect(DefSizeSE, &qor::TQORSpinEdit::OnExit, this, &TPrefUIForm::DefSizeSEChange);
     connect(DefSizeSE, &qor::TQORSpinEdit::OnClick, this, &TPrefUIForm::DefSizeSEChange);
 
-    ThousandsRG = new TRadioGroup(
-        QStringLiteral("Thousands Separators"),
-        {QStringLiteral("Do not Show"), QStringLiteral("Show Standard"), QStringLiteral("Show using Lakh Format")},
-        Column);
+    ThousandsRG = new TRadioGroup(QStringLiteral("Thousands Separators"),
+                                  {QStringLiteral("Do not Show"), QStringLiteral("Show Standard"),
+                                   QStringLiteral("Show using Lakh Format")},
+                                  Column);
     ThousandsRG->setObjectName(QStringLiteral("ThousandsRG"));
     connect(ThousandsRG, &TRadioGroup::ItemChanged, this, &TPrefUIForm::ThousandsRGChange);
 
@@ -169,7 +169,8 @@ QWidget* TPrefUIForm::BuildSample(QWidget* Parent) {
         NewCheckBox("LeadingZeroesCB", QStringLiteral("Show Leading Zeroes on Secondary Units?"), Column);
     connect(TrimTrailingCB, &QCheckBox::toggled, this,
             [](bool On) { FloatSettings()->SetTrimTrailingZeroes(On); });
-    connect(LeadingZeroesCB, &QCheckBox::toggled, this, [](bool On) { FloatSettings()->SetLeadingZeroes(On); });
+    connect(LeadingZeroesCB, &QCheckBox::toggled, this,
+            [](bool On) { FloatSettings()->SetLeadingZeroes(On); });
     connect(PrefixFnCB, &QCheckBox::toggled, this,
             [](bool On) { GeneralDM->QORCalculator().SetPrefixFunctions(On); });
     connect(PrecedenceCB, &QCheckBox::toggled, this,
@@ -244,7 +245,8 @@ void TPrefUIForm::UpdateLanguage() {
         {ROCCB, "Read Only Colour", "Colour of Editable Control when <b>Read Only</b>."},
         {FocusCCB, "Focus Colour", "Colour of Editable Control when it has the <b>Focus</b>."},
         {HotCCB, "Hot Colour",
-         "Colour of Editable Control when the <b>Mouse Passes</b> over it, and it is not Read Only nor has the "
+         "Colour of Editable Control when the <b>Mouse Passes</b> over it, and it is not Read Only nor has "
+         "the "
          "Focus."},
     };
     for (const auto& Entry : Pickers) {

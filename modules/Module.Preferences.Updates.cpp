@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -44,16 +45,19 @@ TPrefUpdatesForm::TPrefUpdatesForm(QWidget* Parent)
     : TPrefPage(Parent, QStringLiteral("  Customize Updates"), QStringLiteral("UpdatePref24"), true) {
     TRevizuPreferences& Prefs = GeneralDM->Preferences;
     auto* Body = new QWidget(this);
-    UpdateCheckCB =
-        NewCheckBox("UpdateCheckCB", QStringLiteral("Use the Internet to check for Newer Version each Week?"), Body);
-    UseBrowserCB = NewCheckBox("UseBrowserCB", QStringLiteral("Use Browser Settings (Default Behaviour)"), Body);
+    UpdateCheckCB = NewCheckBox(
+        "UpdateCheckCB", QStringLiteral("Use the Internet to check for Newer Version each Week?"), Body);
+    UseBrowserCB =
+        NewCheckBox("UseBrowserCB", QStringLiteral("Use Browser Settings (Default Behaviour)"), Body);
     UseProxyCB = NewCheckBox("UseProxyCB", QStringLiteral("Use Proxy"), Body);
-    SetHint(UpdateCheckCB, QStringLiteral("If checked, once a week<br>the program will check to see<br>if there is "
-                                          "a <b>new version</b>."));
+    SetHint(UpdateCheckCB,
+            QStringLiteral("If checked, once a week<br>the program will check to see<br>if there is "
+                           "a <b>new version</b>."));
     SetHint(UseBrowserCB,
             QStringLiteral("Use the <b>Proxy Settings</b><br>as set in your <b>default browser</b>."));
-    SetHint(UseProxyCB, QStringLiteral("hen Checked will use the <b>Proxy</b><br>settings below.<br>Otherwise "
-                                       "will assume <b>direct connection</b>."));
+    SetHint(UseProxyCB,
+            QStringLiteral("hen Checked will use the <b>Proxy</b><br>settings below.<br>Otherwise "
+                           "will assume <b>direct connection</b>."));
     connect(UpdateCheckCB, &QCheckBox::toggled, this, [&Prefs](bool On) { Prefs.UpdateCheck = On; });
     connect(UseBrowserCB, &QCheckBox::toggled, this, [this, &Prefs](bool On) {
         Prefs.BrowserDefault = On;
@@ -72,12 +76,15 @@ TPrefUpdatesForm::TPrefUpdatesForm(QWidget* Parent)
     ProxyPassword = NewEdit<qor::TQOREdit>("ProxyPassword", Body);
     ProxyPassword->SetPasswordChar(QLatin1Char('*'));
     SetHint(ProxyName, QStringLiteral("Name of the <b>Proxy Server</b><br>or the <b>IP Address</b>."));
-    SetHint(ProxyPort, QStringLiteral("<b>Port</b> to use for the <b>Proxy Server</b>.<br>Must be able to get "
-                                      "through<br>your Firewall."));
+    SetHint(ProxyPort,
+            QStringLiteral("<b>Port</b> to use for the <b>Proxy Server</b>.<br>Must be able to get "
+                           "through<br>your Firewall."));
     SetHint(ProxyUser, QStringLiteral("<b>User Name</b> to use<br>for the <b>Proxy Server</b>."));
     SetHint(ProxyPassword, QStringLiteral("<b>Password</b> to use<br>for the <b>Proxy Server</b>."));
-    connect(ProxyName, &qor::TQOREdit::OnExit, this, [this, &Prefs] { Prefs.ProxyName = Std(ProxyName->Text()); });
-    connect(ProxyUser, &qor::TQOREdit::OnExit, this, [this, &Prefs] { Prefs.ProxyUser = Std(ProxyUser->Text()); });
+    connect(ProxyName, &qor::TQOREdit::OnExit, this,
+            [this, &Prefs] { Prefs.ProxyName = Std(ProxyName->Text()); });
+    connect(ProxyUser, &qor::TQOREdit::OnExit, this,
+            [this, &Prefs] { Prefs.ProxyUser = Std(ProxyUser->Text()); });
     connect(ProxyPassword, &qor::TQOREdit::OnExit, this,
             [this, &Prefs] { Prefs.ProxyPassword = Std(ProxyPassword->Text()); });
     connect(ProxyPort, &qor::TQORIntEdit::OnExit, this, [this, &Prefs] {
@@ -128,8 +135,11 @@ TPrefUpdatesForm::TPrefUpdatesForm(QWidget* Parent)
     for (QCheckBox* Box : {UpdateCheckCB, UseBrowserCB, UseProxyCB})
         Layout->addWidget(Box);
     Layout->addLayout(Form);
-    Body->setMaximumWidth(520);
-    BodyLayout()->addWidget(Body, 0, Qt::AlignLeft);
+    PasswordKeptLbl->setFixedWidth(360);
+    auto* Row = new QHBoxLayout;
+    Row->addWidget(Body);
+    Row->addStretch(1);
+    BodyLayout()->addLayout(Row);
     BodyLayout()->addStretch(1);
 
     UpdatePreferences();
@@ -143,8 +153,9 @@ void TPrefUpdatesForm::UpdateChanges() {
     const TRevizuPreferences& Prefs = GeneralDM->Preferences;
     CurrentVersion->SetText(ProductTitleWithVersion());
     VersionCheckLbl->clear();
-    for (auto [Box, On] : {std::pair{UpdateCheckCB, Prefs.UpdateCheck}, std::pair{UseBrowserCB, Prefs.BrowserDefault},
-                           std::pair{UseProxyCB, Prefs.UseProxy}}) {
+    for (auto [Box, On] :
+         {std::pair{UpdateCheckCB, Prefs.UpdateCheck}, std::pair{UseBrowserCB, Prefs.BrowserDefault},
+          std::pair{UseProxyCB, Prefs.UseProxy}}) {
         const QSignalBlocker Blocker(Box);
         Box->setChecked(On);
     }
@@ -168,9 +179,10 @@ void TPrefUpdatesForm::UpdatePasswordKept() {
     TRevizuSecretStore* Keyring = GeneralDM->SecretStore();
     const bool InKeyring = Keyring != nullptr && Keyring->Available();
     PasswordKeptLbl->setText(
-        InKeyring ? QString()
-                  : QStringLiteral("No keyring answers on this desktop: the password is kept in your preferences "
-                                   "file, which only you can read."));
+        InKeyring
+            ? QString()
+            : QStringLiteral("No keyring answers on this desktop: the password is kept in your preferences "
+                             "file, which only you can read."));
     PasswordKeptLbl->setVisible(!InKeyring);
 }
 

@@ -92,7 +92,8 @@ void TQORColorComboBox::SetSelected(TColor Value) {
     int Index = IndexOf(Value);
     if (Index < 0) {
         // One row holds the colour that has no name, just above the dialog entry.
-        const QString Name = QString::fromStdString(ColorToHtml(Value).value_or(std::to_string(Value.Value())));
+        const QString Name =
+            QString::fromStdString(ColorToHtml(Value).value_or(std::to_string(Value.Value())));
         const QIcon Icon = Swatch(QORQColor(Value, palette()), iconSize());
         if (FPickedIndex < 0) {
             FPickedIndex = count() - 1;
@@ -131,9 +132,9 @@ bool TQORColorComboBox::ExecuteDialog() {
     if (!Accepted)
         return false;
     const QColor Chosen = Dialog.selectedColor();
-    const TColor Color = TColor::FromRGB(static_cast<std::uint8_t>(Chosen.red()),
-                                         static_cast<std::uint8_t>(Chosen.green()),
-                                         static_cast<std::uint8_t>(Chosen.blue()));
+    const TColor Color =
+        TColor::FromRGB(static_cast<std::uint8_t>(Chosen.red()), static_cast<std::uint8_t>(Chosen.green()),
+                        static_cast<std::uint8_t>(Chosen.blue()));
     SetSelected(Color);
     Q_EMIT OnChange();
     return true;
@@ -158,9 +159,9 @@ void TQORColorComboBox::SaveCustomColors() {
     std::vector<std::string> Texts;
     for (int Slot = 0; Slot < CustomColorCount; ++Slot) {
         const QColor Color = QColorDialog::customColor(Slot);
-        Texts.push_back(CustomColorText(
-            Slot, TColor::FromRGB(static_cast<std::uint8_t>(Color.red()), static_cast<std::uint8_t>(Color.green()),
-                                  static_cast<std::uint8_t>(Color.blue()))));
+        Texts.push_back(CustomColorText(Slot, TColor::FromRGB(static_cast<std::uint8_t>(Color.red()),
+                                                              static_cast<std::uint8_t>(Color.green()),
+                                                              static_cast<std::uint8_t>(Color.blue()))));
     }
     FStore->SetCustomColors(Texts);
 }
