@@ -15,6 +15,8 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #ifndef REVIZU_UPDATE_URL
 #define REVIZU_UPDATE_URL ""
 #endif
@@ -181,17 +183,11 @@ TUpdateResult TUpdateCheck::ResultOfAnswer() const {
 TUpdateResult TUpdateCheck::ResultOfError() const {
     if (FTooLarge)
         return Failed(QStringLiteral("The web site's answer is too large to be a version file."));
-    if (FTimedOut)
-        return Failed(
-            QStringLiteral("The web site did not answer within %1 seconds.").arg((FTimeout + 999) / 1000));
-    const int Status = FReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (Status >= 400) {
-        const QString Reason =
-            QString::fromLatin1(FReply->attribute(QNetworkRequest::HttpReasonPhraseAttribute)
-                                    .toByteArray()
-                                    .left(MaxReasonLength));
-        return Failed(
-            QStringLiteral("The web site answered with an error: %1 %2.").arg(Status).arg(Reason).trimmed());
+    if (FTimedOut) {
+        const int Seconds = std::max(1, (FTimeout + 999) / 1000);
+        return Failed(Seconds == 1
+                          ? QStringLiteral("The web site did not answer within a second.")
+                          : QStringLiteral("The web site did not answer within %1 seconds.").arg(Seconds));
     }
     switch (FReply->error()) {
     case QNetworkReply::ProxyConnectionRefusedError:
@@ -214,6 +210,15 @@ TUpdateResult TUpdateCheck::ResultOfError() const {
         return Failed(QStringLiteral("The web site's secure connection could not be trusted."));
     default:
         break;
+    }
+    const int Status = FReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (Status >= 400) {
+        const QString Reason =
+            QString::fromLatin1(FReply->attribute(QNetworkRequest::HttpReasonPhraseAttribute)
+                                    .toByteArray()
+                                    .left(MaxReasonLength));
+        return Failed(
+            QStringLiteral("The web site answered with an error: %1 %2.").arg(Status).arg(Reason).trimmed());
     }
     return Failed(QStringLiteral("The check failed: %1.").arg(FReply->errorString()));
 }
