@@ -2,6 +2,8 @@
 
 #include "Cli.Errors.h"
 
+#include "QOR.Conversion.Fractions.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -46,6 +48,16 @@ int ReadDecimals(const std::string& Text) {
     return Value;
 }
 
+int ReadFraction(const std::string& Text) {
+    int Value = 0;
+    const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    if (Result.ec != std::errc() || Result.ptr != Text.data() + Text.size() ||
+        !qor::QORValidFractionDenominator(Value)) {
+        UsageError("--fraction needs 2, 4, 8, 16, 32 or 64, not \"" + Text + "\"");
+    }
+    return Value;
+}
+
 using TSetter = void (*)(TCliOptions& Options, const std::string& Value);
 
 struct TOption {
@@ -54,7 +66,7 @@ struct TOption {
     TSetter Set;
 };
 
-constexpr std::array<TOption, 21> Options{{
+constexpr std::array<TOption, 23> Options{{
     {"--help", false, [](TCliOptions& O, const std::string&) { O.Help = true; }},
     {"-h", false, [](TCliOptions& O, const std::string&) { O.Help = true; }},
     {"--version", false, [](TCliOptions& O, const std::string&) { O.Version = true; }},
@@ -77,6 +89,8 @@ constexpr std::array<TOption, 21> Options{{
     {"--degrees", false, [](TCliOptions& O, const std::string&) { O.AngleMode = qor::amDegrees; }},
     {"--radians", false, [](TCliOptions& O, const std::string&) { O.AngleMode = qor::amRadians; }},
     {"--grads", false, [](TCliOptions& O, const std::string&) { O.AngleMode = qor::amGradiants; }},
+    {"--difference", false, [](TCliOptions& O, const std::string&) { O.Difference = true; }},
+    {"--fraction", true, [](TCliOptions& O, const std::string& V) { O.Fraction = ReadFraction(V); }},
     {"--locale", true, [](TCliOptions& O, const std::string& V) { O.Locale = V; }},
 }};
 

@@ -46,6 +46,10 @@ struct TCliOptions {
     bool All = false;
     bool HideMCM = false;
     std::string Measurement;
+    // Temperatures as intervals (10 C is 18 F), not readings.
+    bool Difference = false;
+    // Inches written as the nearest 1/Fraction; 0: as decimals.
+    int Fraction = 0;
     std::optional<qor::TQORAngleMode> AngleMode;
     // Empty: the user's locale from the environment.
     std::string Locale;

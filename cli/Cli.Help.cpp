@@ -49,10 +49,11 @@ constexpr std::string_view ConvertHelp = R"(Usage: ridezuri convert [OPTIONS] VA
 Converts VALUE from unit FROM to unit TO and prints the conversion line as the application's log writes
 it, for example "5.0000 Miles = 8.0467 Kilometres".
 
-VALUE is a number or an expression (2*3, 1.5e3+1, sqrt(2)), or a composite text when FROM is a composite
-unit ("5 ft 3 in", "10° 20' 30\"", "1 d 2 h 3 m 4 s", "5 3"); a number without a unit is the part after
-the one before it, and a composite text with anything left unread fails. A composite TO unit is written
-as the application writes it. Quote values and unit names that contain blanks.
+VALUE is a number, a mixed number ("3 3/8"), an expression (2*3, 1.5e3+1, sqrt(2)), or a composite text
+when FROM is a composite unit ("5 ft 3 in", "5ft 3 3/8in", "10° 20' 30\"", "1 d 2 h 3 m 4 s", "5 3"); a
+number without a unit is the part after the one before it, and a composite text with anything left unread
+fails. A composite TO unit is written as the application writes it. Quote values and unit names that
+contain blanks.
 
 A unit is named by its English name (International or US spelling, singular or plural) or its
 abbreviation, case and blanks ignored ("feet/inches" names "Feet / Inches"), or spelt on a plain keyboard:
@@ -70,6 +71,9 @@ Options:
   --terse           print only the result
   --abbrev          abbreviations instead of names in the conversion line
   -m MEASUREMENT    look for units in this measurement only
+  --difference      convert temperature intervals, not readings (10 C is 18 F and 10 K)
+  --fraction N      write inches and feet / inches with the nearest fraction 1/N of an inch, N = 2, 4,
+                    8, 16, 32 or 64 ("5ft 3 3/8in"); "≈" in front marks a rounded fraction
   --degrees, --radians, --grads
                     angle mode of functions in VALUE (default radians)
   --json            one object: input, measurement, value, units, result and its text, or the error

@@ -3,6 +3,7 @@
 #include "Cli.Errors.h"
 #include "Cli.Text.h"
 
+#include "QOR.Conversion.Fractions.h"
 #include "QOR.Formatters.Numeric.h"
 
 #include <cfloat>
@@ -127,6 +128,10 @@ double TSession::ReadComposite(TUnitRef Unit, std::string_view Text) const {
 }
 
 double TSession::ReadExpression(std::string_view Text) {
+    // "3 3/8" is a number here, as the fractions this program writes for inches.
+    if (double Mixed = 0; QORTryReadMixedNumber(Text, Mixed)) {
+        return Mixed;
+    }
     if (PlainNumber(Text, FRecord.DecimalSeparator)) {
         long double Value = 0;
         TolerantStrToFloat(FRecord, Text, Value);
@@ -145,13 +150,20 @@ TConversion TSession::Convert(std::string_view Text, const TUnitPair& Units) {
     TConversion Result{.Units = Units};
     Result.Value = ReadValue(Units.From, Text);
     try {
+        const auto Conversion =
+            FOptions.Difference ? &TQORUnitConversion::DoDifference : &TQORUnitConversion::DoConversion;
         Result.Result = Checked(
-            FConverter->DoConversion(Units.From.Measurement, Units.From.Unit, Units.To.Unit, Result.Value));
+            (*FConverter.*Conversion)(Units.From.Measurement, Units.From.Unit, Units.To.Unit, Result.Value));
     } catch (const std::exception& Error) {
         Failure(Error.what());
     }
-    Result.ValueText = FConverter->ValueToStr(Units.From.Measurement, Units.From.Unit, Result.Value);
-    Result.ResultText = FConverter->ValueToStr(Units.To.Measurement, Units.To.Unit, Result.Result);
+    const auto Shown = [this](TUnitRef Unit, double Value) {
+        return FOptions.Fraction != 0
+                   ? FConverter->ValueToFractionStr(Unit.Measurement, Unit.Unit, Value, FOptions.Fraction)
+                   : FConverter->ValueToStr(Unit.Measurement, Unit.Unit, Value);
+    };
+    Result.ValueText = Shown(Units.From, Result.Value);
+    Result.ResultText = Shown(Units.To, Result.Result);
     return Result;
 }
 

@@ -1,9 +1,14 @@
 #include "QOR.Conversion.Components.h"
 
 #include "QOR.Conversion.Catalogue.h"
+#include "QOR.Conversion.Distance.h"
+#include "QOR.Conversion.Fractions.h"
+#include "QOR.Conversion.Temperature.h"
 #include "QOR.Formatters.Components.h"
 #include "QOR.Formatters.Numeric.h"
 #include "QOR.Resources.Conversion.Measurement.h"
+
+#include <cmath>
 
 namespace qor {
 
@@ -170,6 +175,34 @@ std::string TQORUnitConversion::ValueToStr(TQORMeasurement Measurement, int Unit
     return FloatToGroupedStr(ProcessFormatSettings(), 4, {}, Value);
 }
 
+bool TQORUnitConversion::HasInchFractions(TQORMeasurement Measurement, int Unit) const {
+    return Measurement == ectDistance &&
+           (Unit == edtInches || Unit == Converter(Measurement).NoSimpleUnits() + edtFeetInches);
+}
+
+std::string TQORUnitConversion::ValueToFractionStr(TQORMeasurement Measurement, int Unit, double Value,
+                                                   int Denominator) const {
+    if (!HasInchFractions(Measurement, Unit) || !QORValidFractionDenominator(Denominator) ||
+        !std::isfinite(Value)) {
+        return ValueToStr(Measurement, Unit, Value);
+    }
+    constexpr int InchesPerFoot = 12;
+    const bool Composite = Unit != edtInches;
+    TQORFraction Inches = QORNearestFraction(Composite ? Value * InchesPerFoot : Value, Denominator);
+    std::string Text(Inches.Rounded ? QORRoundedMark : "");
+    if (!Composite) {
+        return Text + QORFractionText(Inches);
+    }
+    const TQORBaseConversion& Distance = Converter(Measurement);
+    if (Inches.Negative) {
+        Text += '-';
+        Inches.Negative = false;
+    }
+    Text += std::to_string(Inches.Whole / InchesPerFoot) + Distance.UnitAbbrev(edtFeet) + ' ';
+    Inches.Whole %= InchesPerFoot;
+    return Text + QORFractionText(Inches) + Distance.UnitAbbrev(edtInches);
+}
+
 double TQORUnitConversion::DoConversion(int Measurement, int FromIndex, int ToIndex, double FromValue) const {
     if (!ValidMeasurement(Measurement)) {
         return 0;
@@ -178,6 +211,14 @@ double TQORUnitConversion::DoConversion(int Measurement, int FromIndex, int ToIn
         return FromValue;
     }
     return FConverters[static_cast<size_t>(Measurement)]->ConvertUnits(FromValue, FromIndex, ToIndex);
+}
+
+double TQORUnitConversion::DoDifference(int Measurement, int FromIndex, int ToIndex, double FromValue) const {
+    if (Measurement == ectTemperature) {
+        return TQORTemperatureConversion::ConvertDifference(
+            FromValue, static_cast<TQORTemperature>(FromIndex), static_cast<TQORTemperature>(ToIndex));
+    }
+    return DoConversion(Measurement, FromIndex, ToIndex, FromValue);
 }
 
 // ---------------------------------------------------------------------------------------------------------

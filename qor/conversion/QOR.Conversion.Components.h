@@ -79,9 +79,20 @@ public:
     // part), else the number in the formatter's display.
     std::string ValueToStr(TQORMeasurement Measurement, int Unit, double Value) const;
 
+    // Inches, or the inch part of feet and inches, as the nearest 1/Denominator (2 to 64), reduced, with the
+    // rounded mark in front when the fraction is not the value: "5ft 3 3/8in", "≈5ft 2 63/64in", "3 3/8".
+    // Other units, and other denominators, as ValueToStr writes them.
+    std::string ValueToFractionStr(TQORMeasurement Measurement, int Unit, double Value,
+                                   int Denominator) const;
+    // The units ValueToFractionStr writes with fractions.
+    bool HasInchFractions(TQORMeasurement Measurement, int Unit) const;
+
     // FromValue in unit FromIndex of the measurement, in unit ToIndex. A composite unit stands for its first
     // part; a measurement number outside the catalogue gives 0.
     double DoConversion(int Measurement, int FromIndex, int ToIndex, double FromValue) const;
+    // The same for an interval (the difference of two values): temperatures convert by the size of their
+    // degrees alone; every other unit converts an interval as it converts a value.
+    double DoDifference(int Measurement, int FromIndex, int ToIndex, double FromValue) const;
 
     // Composite entries, forwarded to the measurement's object (Composite counts from 0 within the
     // measurement; the rules of an entry are at TQORBaseConversion::TryParseComposite). Values are in the

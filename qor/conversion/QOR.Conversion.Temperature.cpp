@@ -3,6 +3,7 @@
 #include "QOR.Resources.Conversion.Temperature.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace qor {
 
@@ -100,6 +101,17 @@ double TQORTemperatureConversion::CelsiusToDelisle(double C) {
 
 double TQORTemperatureConversion::DelisleToCelsius(double D) {
     return Rounded(ToCelsius(TemperatureRows[ettDelisle], D));
+}
+
+double TQORTemperatureConversion::ConvertDifference(double Value, TQORTemperature From, TQORTemperature To) {
+    const auto Known = [](TQORTemperature Unit) { return Unit >= 0 && Unit < std::ssize(TemperatureRows); };
+    if (!Known(From) || !Known(To)) {
+        return 0;
+    }
+    if (From == To) {
+        return Value;
+    }
+    return Rounded(Value * TemperatureRows[From].Factor / TemperatureRows[To].Factor);
 }
 
 } // namespace qor

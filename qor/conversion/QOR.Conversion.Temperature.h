@@ -33,6 +33,11 @@ public:
     static double RomerToCelsius(double R);
     static double CelsiusToDelisle(double C);
     static double DelisleToCelsius(double D);
+
+    // An interval (the difference of two readings) from one scale's degrees to another's: only the size of
+    // the degree counts, so 10 °C is 18 °F and 10 K. Delisle's degree points the other way: a rise of
+    // 10 °C is a change of -15 °De, and adding the result to a reading still gives the right reading.
+    static double ConvertDifference(double Value, TQORTemperature From, TQORTemperature To);
 };
 
 } // namespace qor

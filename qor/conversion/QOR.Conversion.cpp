@@ -1,5 +1,6 @@
 #include "QOR.Conversion.h"
 
+#include "QOR.Conversion.Fractions.h"
 #include "QOR.Formatters.Numeric.h"
 #include "QOR.Math.Globals.h"
 #include "QOR.Resources.Conversion.h"
@@ -370,7 +371,8 @@ bool TQORBaseConversion::ReadParts(const TQORCompositeRow& Unit, std::string_vie
                                    TQORCompositeParts& Parts) const {
     Parts = {};
     const TFormatSettings Settings = FormatSettings();
-    const std::string Text = MarkedEntry(Unit, S, Settings);
+    // A text this program wrote with a rounded fraction reads back as the value it shows.
+    const std::string Text = MarkedEntry(Unit, QORWithoutRoundedMark(S), Settings);
     const std::string_view Separator = Settings.DecimalSeparator;
     const size_t Count = static_cast<size_t>(QORCompositePartCount(Unit));
     std::array<bool, QORMaxCompositeParts> Read{};
@@ -386,20 +388,40 @@ bool TQORBaseConversion::ReadParts(const TQORCompositeRow& Unit, std::string_vie
     // "10°20'30" read every number they hold. Anything else is left unread and fails the entry.
     for (SkipBlanks(); I < Text.size(); SkipBlanks()) {
         const size_t Start = I;
-        while (I < Text.size()) {
-            const char C = Text[I];
-            if (QORIsDigit(C) || C == '-' || C == '+' || C == 'E' || C == 'e') {
-                ++I;
-            } else if (!Separator.empty() && std::string_view(Text).substr(I).starts_with(Separator)) {
-                I += Separator.size();
-            } else {
-                break;
-            }
-        }
+        const bool Minus = Text[Start] == '-';
+        const size_t Digits = Start + (Minus || Text[Start] == '+' ? 1 : 0);
         double Value = 0;
-        if (I == Start ||
-            !TolerantStrToFloat(Settings, std::string_view(Text).substr(Start, I - Start), Value)) {
-            return false;
+        double Fraction = 0;
+        size_t After = Digits;
+        if (QORReadFractionAt(Text, After, Fraction)) {
+            Value = Minus ? -Fraction : Fraction;
+            I = After;
+        } else {
+            while (I < Text.size()) {
+                const char C = Text[I];
+                if (QORIsDigit(C) || C == '-' || C == '+' || C == 'E' || C == 'e') {
+                    ++I;
+                } else if (!Separator.empty() && std::string_view(Text).substr(I).starts_with(Separator)) {
+                    I += Separator.size();
+                } else {
+                    break;
+                }
+            }
+            if (I == Start ||
+                !TolerantStrToFloat(Settings, std::string_view(Text).substr(Start, I - Start), Value)) {
+                return false;
+            }
+            // A whole number, blanks and a fraction are one mixed number ("3 3/8").
+            After = I;
+            while (After < Text.size() && QORIsBlank(Text[After])) {
+                ++After;
+            }
+            const bool Whole = std::all_of(Text.begin() + static_cast<std::ptrdiff_t>(Digits),
+                                           Text.begin() + static_cast<std::ptrdiff_t>(I), QORIsDigit);
+            if (Whole && After > I && QORReadFractionAt(Text, After, Fraction)) {
+                Value = Minus ? Value - Fraction : Value + Fraction;
+                I = After;
+            }
         }
         SkipBlanks();
         size_t Part = Next;
