@@ -1,6 +1,7 @@
 #include "General.Conversions.h"
 
 #include "General.DS.h"
+#include "QOR.Conversion.Fractions.h"
 #include "QOR.VCL.Calculators.h"
 #include "QOR.VCL.UICtrls.EditRules.h"
 
@@ -104,6 +105,9 @@ bool TConversionState::ToIsComposite() const {
 bool TConversionState::ReadValue(std::string_view Text, double& Value) const {
     if (FromIsComposite())
         return FConverter.TryCompositeStrToValue(FMeasurement, FFromUnit, Text, Value);
+    // "3 3/8" (and what the fraction display shows) is a number, not two.
+    if (qor::QORTryReadMixedNumber(Text, Value))
+        return true;
     const qor::TQOREvaluation Evaluation = FCalculator.Evaluate(Text);
     if (!Evaluation.Ok)
         return false;
@@ -144,7 +148,8 @@ void TConversionState::Convert() {
     const int B = std::max(FScaleTo, 1);
     const double Scaled = FFromValue * (static_cast<double>(B) / static_cast<double>(A));
     try {
-        FToValue = FConverter.DoConversion(FMeasurement, FFromUnit, FToUnit, Scaled);
+        FToValue = FDifference ? FConverter.DoDifference(FMeasurement, FFromUnit, FToUnit, Scaled)
+                               : FConverter.DoConversion(FMeasurement, FFromUnit, FToUnit, Scaled);
     } catch (const std::exception&) {
         // A rule that divides by the value (a reciprocal unit of 0) raises: the result is an error.
         FError = true;
@@ -152,7 +157,12 @@ void TConversionState::Convert() {
 }
 
 std::string TConversionState::ValueToStr(double Value) const {
-    return FConverter.ValueToStr(FMeasurement, FFromUnit, Value);
+    return Shown(FFromUnit, Value);
+}
+
+std::string TConversionState::Shown(int Unit, double Value) const {
+    return FFraction != 0 ? FConverter.ValueToFractionStr(FMeasurement, Unit, Value, FFraction)
+                          : FConverter.ValueToStr(FMeasurement, Unit, Value);
 }
 
 std::string TConversionState::ToText() const {
@@ -160,7 +170,7 @@ std::string TConversionState::ToText() const {
         return {};
     if (FError)
         return ErrorText;
-    return FConverter.ValueToStr(FMeasurement, FToUnit, FToValue);
+    return Shown(FToUnit, FToValue);
 }
 
 void TConversionState::SwapValues() {

@@ -93,6 +93,13 @@ public:
     int ScaleTo() const { return FScaleTo; }
     void SetScaleTo(int Value) { FScaleTo = Value; }
 
+    // Temperatures converted as intervals (10 °C is 18 °F), not readings; no effect on other measurements.
+    bool Difference() const { return FDifference; }
+    void SetDifference(bool Value) { FDifference = Value; }
+    // Inches and feet / inches shown as the nearest 1/Fraction of an inch; 0: as decimals.
+    int Fraction() const { return FFraction; }
+    void SetFraction(int Value) { FFraction = Value; }
+
     double FromValue() const { return FFromValue; }
     // A value set by the page (Clear, a swap, the calculator) ends a read error.
     void SetFromValue(double Value);
@@ -127,6 +134,7 @@ public:
 
 private:
     bool ReadValue(std::string_view Text, double& Value) const;
+    std::string Shown(int Unit, double Value) const;
 
     const qor::TQORUnitConversion& FConverter;
     qor::TQORCalculator& FCalculator;
@@ -140,6 +148,8 @@ private:
     bool FError = false;
     bool FReadError = false;
     bool FBlank = false;
+    bool FDifference = false;
+    int FFraction = 0;
 };
 
 // What the quick search box of the main window found for a typed text: a conversion typed as words ("5 ft

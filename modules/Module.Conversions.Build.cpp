@@ -5,11 +5,14 @@
 #include "Module.Conversions.Grid.h"
 #include "Module.Conversions.Log.h"
 #include "Module.Conversions.h"
+#include "QOR.Conversion.Fractions.h"
 #include "QOR.VCL.Edits.Labeled.h"
 #include "QOR.VCL.SpinEdits.h"
 #include "Revizu.Pictures.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,6 +182,14 @@ void TConversionsForm::CreateMainPanel() {
     FromHideBtn = NewButton(MainPanel, "FromHideBtn", "Hide24");
     ToHideBtn = NewButton(MainPanel, "ToHideBtn", "Hide24");
     UnitHelpBtn = NewButton(MainPanel, "UnitHelpBtn", "UnitHelp");
+    // The display options sit at the right of the to grid's row; at most one of them shows at a time.
+    DifferenceCB = new QCheckBox(QStringLiteral("Difference"), MainPanel);
+    DifferenceCB->setObjectName(QStringLiteral("DifferenceCB"));
+    FractionCB = new QComboBox(MainPanel);
+    FractionCB->setObjectName(QStringLiteral("FractionCB"));
+    FractionCB->addItem(QStringLiteral("0.00 in"), 0);
+    for (const int Denominator : qor::QORFractionDenominators)
+        FractionCB->addItem(QStringLiteral("1/%1 in").arg(Denominator), Denominator);
     FromSearch = NewSearch(MainPanel, "FromSearch");
     ToSearch = NewSearch(MainPanel, "ToSearch");
     FromSearchBtn = NewButton(MainPanel, "FromSearchBtn", "Search24");
@@ -255,6 +266,9 @@ void TConversionsForm::UpdatePreferences() {
         {HelpBtn, "Open <b>Help.</b><br>ShortCut: [F1]"},
         {ToggleHideBtn, "Toggle whether Hidden units are visible.<br>ShortCut: [Alt-H]"},
         {EditHideBtn, "Brings up Hide Unit Dialog.<br>ShortCut: [Alt-E]"},
+        {DifferenceCB,
+         "Convert temperature <b>differences</b> (intervals), not readings:<br>10 °C is 18 °F."},
+        {FractionCB, "Show inches as the nearest fraction of an inch.<br>≈ marks a rounded fraction."},
         {ShowAbbrevBtn, "Toggle showing of <b>Abbreviations</b>.<br>ShortCut: [Alt-T]"},
     };
     for (const auto& Entry : Hints)
@@ -346,6 +360,11 @@ void TConversionsForm::UpdateFromToLbls() {
     PlaceSquare(ToHideBtn, RightOf(ToSIBtn) + Tight, Margin, Side);
     ToSearch->setGeometry(RightOf(ToHideBtn) + Tight, Margin, SearchWidth, Side);
     PlaceSquare(ToSearchBtn, RightOf(ToSearch) + Tight, Margin, Side);
+    for (QWidget* Option : {static_cast<QWidget*>(DifferenceCB), static_cast<QWidget*>(FractionCB)}) {
+        const int Width = Option->sizeHint().width();
+        Option->setGeometry(std::max(RightOf(ToGrid) - Width, RightOf(ToSearchBtn) + Gap), Margin, Width,
+                            Side);
+    }
 }
 
 QString TConversionsForm::FromCaption() const {

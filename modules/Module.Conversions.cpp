@@ -14,7 +14,9 @@
 #include "Revizu.Pictures.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +118,14 @@ TConversionsForm::TConversionsForm(QWidget* Parent)
     connect(EditHideBtn, &QToolButton::clicked, this, &TConversionsForm::EditHidden);
     connect(HelpBtn, &QToolButton::clicked, this, [this] { GeneralDM->Help().ShowTopic(HelpTopic()); });
     EditHideBtn->setVisible(false);
+    connect(DifferenceCB, &QCheckBox::toggled, this, [this](bool Checked) {
+        FState.SetDifference(Checked);
+        DoConvert();
+    });
+    connect(FractionCB, &QComboBox::currentIndexChanged, this, [this] {
+        FState.SetFraction(FractionCB->currentData().toInt());
+        UpdateFromValue();
+    });
 
     // FormCreate: the grids stay empty until the main window loads a measurement.
     FState.SetFromValue(1);
@@ -321,6 +331,14 @@ void TConversionsForm::ReadSelection() {
     FState.SetMeasurement(FMeasurement);
     FState.SetFromUnit(std::max(FUnits->UnitAt(FromRow()), 0));
     FState.SetToUnit(std::max(FUnits->UnitAt(ToRow()), 0));
+    UpdateDisplayOptions();
+}
+
+void TConversionsForm::UpdateDisplayOptions() {
+    const qor::TQORUnitConversion& Converter = GeneralDM->Converter();
+    DifferenceCB->setVisible(FMeasurement == qor::ectTemperature);
+    FractionCB->setVisible(Converter.HasInchFractions(FMeasurement, FState.FromUnit()) ||
+                           Converter.HasInchFractions(FMeasurement, FState.ToUnit()));
 }
 
 void TConversionsForm::FromValueChange() {

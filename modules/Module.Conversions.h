@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -82,6 +84,9 @@ public:
     QToolButton* EditHideBtn = nullptr;
     QToolButton* HelpBtn = nullptr;
     QLabel* NoUnitsLbl = nullptr;
+    // Shown only where they mean something: intervals for temperatures, fractions for inch units.
+    QCheckBox* DifferenceCB = nullptr;
+    QComboBox* FractionCB = nullptr;
     QMenu* ClearPM = nullptr;
 
     QWidget* HeaderPanel = nullptr;
@@ -141,6 +146,7 @@ private:
 
     // The measurement and the units of the selected rows into the conversion.
     void ReadSelection();
+    void UpdateDisplayOptions();
     void FromValueChange();
     void FromRowSelected();
     void ToRowSelected();

@@ -1,0 +1,112 @@
+// The conversions page's display options, with real keys and clicks: temperature differences and inches
+// as fractions, each shown only where it means something.
+#include "Module.Conversions.h"
+#include "QOR.Conversion.Distance.h"
+#include "QOR.Conversion.Temperature.h"
+#include "QOR.VCL.Edits.Labeled.h"
+#include "QtTestSupport.h"
+#include "ShellFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+using namespace revizu;
+using namespace revizu::test;
+
+namespace {
+
+void TypeInto(QLineEdit* Field, const QString& Text) {
+    Field->setFocus();
+    QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Field, Qt::Key_Delete);
+    QTest::keyClicks(Field, Text);
+}
+
+// Picks the combo box entry by keys: Home, then Down as often as needed.
+void ChooseEntry(QComboBox* Box, int Index) {
+    Box->setFocus();
+    QTest::keyClick(Box, Qt::Key_Home);
+    for (int I = 0; I < Index; ++I)
+        QTest::keyClick(Box, Qt::Key_Down);
+}
+
+} // namespace
+
+class ConversionsDisplayTest : public TShellTestCase {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theDifferenceSwitchConvertsTemperatureIntervals();
+    void inchesShowAsTheNearestFractionAndReadBack_data();
+    void inchesShowAsTheNearestFractionAndReadBack();
+
+private:
+    TConversionsForm* Page(TMainForm& Main) {
+        return dynamic_cast<TConversionsForm*>(Main.Page(modConversions));
+    }
+};
+
+void ConversionsDisplayTest::theDifferenceSwitchConvertsTemperatureIntervals() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Page(Main);
+    Conversions->LoadUnits(qor::ectTemperature);
+    QVERIFY(Conversions->SelectUnits(qor::ettCelsius, qor::ettFahrenheit));
+    QVERIFY(Conversions->DifferenceCB->isVisibleTo(Conversions));
+    TypeInto(Conversions->FromValue, QStringLiteral("10"));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("50.0000"));
+    QTest::mouseClick(Conversions->DifferenceCB, Qt::LeftButton);
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("18.0000"));
+    QVERIFY(Conversions->SelectUnits(-1, qor::ettKelvin));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("10.0000"));
+    QVERIFY(SaveRender(&Main, QStringLiteral("ConversionsPage-difference")));
+    QTest::mouseClick(Conversions->DifferenceCB, Qt::LeftButton);
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("283.1500"));
+    // Other measurements have no such switch.
+    Conversions->LoadUnits(qor::ectDistance);
+    QVERIFY(!Conversions->DifferenceCB->isVisibleTo(Conversions));
+}
+
+void ConversionsDisplayTest::inchesShowAsTheNearestFractionAndReadBack_data() {
+    QTest::addColumn<int>("From");
+    QTest::addColumn<int>("To");    // -1: feet / inches
+    QTest::addColumn<int>("Entry"); // in the fraction list: 1 for halves ... 6 for sixty-fourths
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<QString>("Shown");
+    QTest::newRow("1.6 m at 1/64 is rounded") << int(qor::edtMetres) << -1 << 6 << "1.6"
+                                              << "≈5ft 2 63/64in";
+    QTest::newRow("1.27 mm at 1/16 is one sixteenth")
+        << int(qor::edtMillimetres) << int(qor::edtInches) << 4 << "1.27"
+        << "≈1/16";
+    QTest::newRow("exact eighths carry no mark")
+        << int(qor::edtCentimetres) << int(qor::edtInches) << 3 << "8.5725"
+        << "3 3/8";
+    QTest::newRow("a mixed number typed in inches")
+        << int(qor::edtInches) << int(qor::edtMillimetres) << 3 << "3 3/8"
+        << "85.7250";
+    QTest::newRow("feet, inches and a fraction typed") << -1 << int(qor::edtCentimetres) << 3 << "5ft 3 3/8in"
+                                                       << "160.9725";
+}
+
+void ConversionsDisplayTest::inchesShowAsTheNearestFractionAndReadBack() {
+    QFETCH(int, From);
+    QFETCH(int, To);
+    QFETCH(int, Entry);
+    QFETCH(QString, Typed);
+    QFETCH(QString, Shown);
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Page(Main);
+    Conversions->LoadUnits(qor::ectDistance);
+    const int FeetInches = F->DM->Converter().ConversionClass(qor::ectDistance)->NoSimpleUnits();
+    QVERIFY(Conversions->SelectUnits(qor::edtMetres, qor::edtMetres));
+    QVERIFY(!Conversions->FractionCB->isVisibleTo(Conversions));
+    QVERIFY(Conversions->SelectUnits(From < 0 ? FeetInches : From, To < 0 ? FeetInches : To));
+    QVERIFY(Conversions->FractionCB->isVisibleTo(Conversions));
+    ChooseEntry(Conversions->FractionCB, Entry);
+    TypeInto(Conversions->FromValue, Typed);
+    QCOMPARE(Conversions->ToValue->text(), Shown);
+    if (To < 0)
+        QVERIFY(SaveRender(&Main, QStringLiteral("ConversionsPage-fractions")));
+}
+
+REVIZU_TEST_CLASS(ConversionsDisplayTest);
+#include "ConversionsDisplayTest.moc"
