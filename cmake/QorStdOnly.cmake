@@ -2,8 +2,7 @@
 # never get Qt's include paths, but a Qt header named by a path of its own (<qt6/QtCore/QString>) would
 # still compile, so every build checks their files for Qt includes and fails on the first one it finds.
 
-# The Qt controls that share qor/controls with the core's settings store and UI settings.
-set(QOR_WIDGET_FILES_REGEX "^qor/controls/QOR\\.VCL\\.(Edits|SpinEdits|Buttons|ComboBoxes)(\\.[A-Za-z]+)*\\.(h|cpp)$")
+# QOR_WIDGET_FILES_REGEX (top-level CMakeLists.txt) names the Qt controls that share qor/controls with them.
 
 file(GLOB_RECURSE qor_std_only_candidates CONFIGURE_DEPENDS
     "${PROJECT_SOURCE_DIR}/qor/*.h" "${PROJECT_SOURCE_DIR}/qor/*.cpp"
