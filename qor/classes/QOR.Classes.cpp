@@ -32,6 +32,9 @@ void RaiseZeroDivide() {
 void RaiseOverflow() {
     throw EOverflow();
 }
+void RaiseListIndexError(int Index) {
+    throw Exception("List index out of bounds (" + std::to_string(Index) + ")");
+}
 
 // ---------------------------------------------------------------------------------------------------------
 

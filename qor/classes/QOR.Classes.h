@@ -59,6 +59,9 @@ inline constexpr const char* SOverflow = "Floating point overflow";
 [[noreturn]] void RaiseZeroDivide();
 [[noreturn]] void RaiseOverflow();
 
+// A number outside a list or table handed to a public member: "List index out of bounds (n)".
+[[noreturn]] void RaiseListIndexError(int Index);
+
 // C++ arithmetic does not trap, so code that relied on the platform's traps checks its results here:
 // a NaN is an invalid operation, an infinity an overflow.
 template <std::floating_point T> T CheckFloat(T Value) {

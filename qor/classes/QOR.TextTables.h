@@ -13,7 +13,15 @@ namespace qor {
 
 inline constexpr int QORLanguageKeyStride = 1000;
 
+// Raises "List index out of bounds (n)" for an id outside 0 to 999 (it would name another language's
+// text) or a language outside the language slots.
 constexpr int TextKey(int Id, TQORLanguage Language) {
+    if (Id < 0 || Id >= QORLanguageKeyStride) {
+        RaiseListIndexError(Id);
+    }
+    if (Language < 0 || Language >= QORLanguageCount) {
+        RaiseListIndexError(Language);
+    }
     return Id + static_cast<int>(Language) * QORLanguageKeyStride;
 }
 

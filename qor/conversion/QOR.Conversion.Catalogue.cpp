@@ -251,7 +251,10 @@ std::span<const TQORCatalogueRow> QORCatalogue() {
 }
 
 std::unique_ptr<TQORBaseConversion> QORCreateConversion(TQORMeasurement Measurement) {
-    const TQORCatalogueRow& Row = Catalogue[Measurement];
+    if (Measurement < 0 || Measurement >= QORMeasurementCount) {
+        RaiseListIndexError(Measurement);
+    }
+    const TQORCatalogueRow& Row = Catalogue[static_cast<size_t>(Measurement)];
     return Row.Create != nullptr ? Row.Create() : std::make_unique<TQORBaseConversion>(NoUnits, nullptr);
 }
 

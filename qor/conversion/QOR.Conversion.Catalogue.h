@@ -29,7 +29,8 @@ struct TQORCatalogueRow {
 std::span<const TQORCatalogueRow> QORCatalogue();
 
 // The conversion object of a measurement; a measurement without its table yet gets an object with no
-// units, so the catalogue is whole while tables are still being added.
+// units, so the catalogue is whole while tables are still being added. Raises "List index out of bounds
+// (n)" for a number outside the catalogue.
 std::unique_ptr<TQORBaseConversion> QORCreateConversion(TQORMeasurement Measurement);
 
 } // namespace qor

@@ -83,7 +83,7 @@ void TQORUnitConversion::SetFormatter(TQORFormatter* Value) {
 
 TQORBaseConversion& TQORUnitConversion::Converter(TQORMeasurement Measurement) const {
     if (!ValidMeasurement(Measurement)) {
-        throw Exception("List index out of bounds (" + std::to_string(static_cast<int>(Measurement)) + ")");
+        RaiseListIndexError(Measurement);
     }
     return *FConverters[static_cast<size_t>(Measurement)];
 }
@@ -105,6 +105,9 @@ std::string TQORUnitConversion::GetMeasurementName(TQORMeasurement Measurement) 
 }
 
 std::string TQORUnitConversion::GetMeasurementName(TQORMeasurement Measurement, TQORLanguage Language) const {
+    if (!ValidMeasurement(Measurement)) {
+        RaiseListIndexError(Measurement);
+    }
     return FMeasurements->GetName(Language, Measurement);
 }
 

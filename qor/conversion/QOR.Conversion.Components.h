@@ -55,7 +55,9 @@ public:
     virtual void SetFormatter(TQORFormatter* Value);
 
     int GetNoMeasurements() const { return QORMeasurementCount; }
-    // Measurement names in measurement order, with the measurement number as object.
+    // Measurement names in measurement order, with the measurement number as object. A measurement
+    // number outside the catalogue raises "List index out of bounds (n)" here and in every member below
+    // but DoConversion.
     TQORStringList GetMeasurementList() const;
     std::string GetMeasurementName(TQORMeasurement Measurement) const;
     std::string GetMeasurementName(TQORMeasurement Measurement, TQORLanguage Language) const;

@@ -48,7 +48,7 @@ void SetFromDiameter(TQORWireGauge& Row, long double D) {
 
 TQORWireGauge QORWireGauge(int Gauge) {
     if (Gauge < QORFirstMCMGauge || Gauge > QORLastWireGauge) {
-        throw Exception("List index out of bounds (" + std::to_string(Gauge) + ")");
+        RaiseListIndexError(Gauge);
     }
     TQORWireGauge Row{.Gauge = Gauge, .Label = Label(Gauge)};
     if (Gauge < QORFirstWireGauge) {

@@ -30,7 +30,7 @@ TEST_P(SharedTables, EveryIdHasAnEnglishInternationalText) {
     }
     EXPECT_EQ(Shape.Table.GetName(elEnglishInt, Shape.Count), "");
     EXPECT_EQ(Shape.Table.GetName(elGerman, Shape.Count), "");
-    EXPECT_EQ(Shape.Table.GetName(elUSER, -1), "");
+    EXPECT_THROW(Shape.Table.GetName(elUSER, -1), Exception); // not an id of any table
 }
 
 INSTANTIATE_TEST_SUITE_P(Foundation, SharedTables,

@@ -28,6 +28,32 @@ TEST(TextTable, KeyCombinesIdAndLanguageAndLastAddWins) {
     EXPECT_EQ(Table.Strings().Size(), 1u);
 }
 
+TEST(TextTable, KeysOutsideTheirRangeRaiseInsteadOfNamingAnotherText) {
+    struct TBadKey {
+        int Id;
+        int Language;
+        const char* Message;
+    };
+    // Id 1000 in English would be id 0 in US English.
+    const TBadKey Keys[] = {{1000, elEnglishInt, "List index out of bounds (1000)"},
+                            {-1, elEnglishInt, "List index out of bounds (-1)"},
+                            {5, QORLanguageCount, "List index out of bounds (15)"},
+                            {5, -1, "List index out of bounds (-1)"}};
+    TQORTextTable Table;
+    Table.Add(0, elEnglishUS, "US zero");
+    for (const TBadKey& Key : Keys) {
+        const auto Language = static_cast<TQORLanguage>(Key.Language);
+        try {
+            Table.GetName(Language, Key.Id);
+            ADD_FAILURE() << Key.Message << ": no error";
+        } catch (const Exception& Error) {
+            EXPECT_STREQ(Error.what(), Key.Message);
+        }
+        EXPECT_THROW(Table.Add(Key.Id, Language, "x"), Exception) << Key.Message;
+    }
+    EXPECT_EQ(Table.GetName(elEnglishInt, 0), "");
+}
+
 TEST(TextTable, OnGetNameMayReplaceTheResult) {
     TQORTextTable Table;
     Table.Add(1, elEnglishInt, "One");
