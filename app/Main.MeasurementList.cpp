@@ -16,6 +16,7 @@ const char* const ChooseHint = "Click to Choose Measurement";
 
 TMeasurementList::TMeasurementList() {
     setObjectName(QStringLiteral("MeasurementsLB"));
+    setAccessibleName(QStringLiteral("Measurements"));
     setFrameShape(QFrame::NoFrame);
     // One line each: the list lays out without measuring every item.
     setUniformItemSizes(true);

@@ -146,6 +146,8 @@ TNavBar::TNavBar(QWidget* Parent) : QWidget(Parent) {
     auto* CollapseBtn = new QToolButton(FHeader);
     CollapseBtn->setObjectName(QStringLiteral("CollapseBtn"));
     CollapseBtn->setArrowType(Qt::LeftArrow);
+    CollapseBtn->setAccessibleName(QStringLiteral("Collapse"));
+    CollapseBtn->setAccessibleDescription(QStringLiteral("Shrinks the navigation bar to its buttons."));
     CollapseBtn->setAutoRaise(true);
     connect(CollapseBtn, &QToolButton::clicked, this, [this] { SetCollapsed(true); });
     auto* HeaderLayout = new QHBoxLayout(FHeader);

@@ -15,6 +15,7 @@
 #include "Module.ReleaseNotes.h"
 #include "Module.Unavailable.h"
 #include "QOR.Conversion.Components.h"
+#include "Revizu.Accessible.h"
 #include "Revizu.Pictures.h"
 #include "Revizu.Product.h"
 
@@ -43,6 +44,7 @@ bool ShowsDecimals(int Module) {
 
 TMainForm::TMainForm(QWidget* Parent) : QMainWindow(Parent) {
     setObjectName(QStringLiteral("MainForm"));
+    WatchAccessibleTexts();
     setWindowIcon(RevizuPicture(QStringLiteral("AppIcon")));
     SetHelpTopic(this, htMainWindow);
     setMinimumSize(MinimumSize);
@@ -62,6 +64,7 @@ TMainForm::TMainForm(QWidget* Parent) : QMainWindow(Parent) {
 
     qApp->installEventFilter(this);
     FormCreate();
+    DescribeControls(this);
 }
 
 TMainForm::~TMainForm() {
@@ -199,6 +202,7 @@ TModulePage* TMainForm::CreateModulePage(int I) {
     connect(Page, &TModulePage::CloseRequested, this,
             [this] { ShowModule(FPreviousModule != modNone ? FPreviousModule : int(modConversions)); });
     FormPanel->addWidget(Page);
+    DescribeControls(Page);
     return Page;
 }
 

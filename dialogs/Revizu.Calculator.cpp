@@ -5,6 +5,7 @@
 #include "QOR.VCL.Edits.h"
 #include "QOR.VCL.SpinEdits.h"
 #include "QOR.VCL.UICtrls.EditRules.h"
+#include "Revizu.Accessible.h"
 #include "Revizu.Calculator.Keys.h"
 #include "Revizu.Pictures.h"
 
@@ -64,6 +65,7 @@ TCalculatorForm::TCalculatorForm(qor::TQORCalculator& Calculator, qor::TQORForma
                                  const TRevizuLook& Look, QWidget* Parent)
     : QDialog(Parent), FCalculator(Calculator), FFormatter(Formatter) {
     setObjectName(QStringLiteral("CalculatorForm"));
+    WatchAccessibleTexts();
     setWindowTitle(QStringLiteral("Calculator"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
@@ -72,6 +74,7 @@ TCalculatorForm::TCalculatorForm(qor::TQORCalculator& Calculator, qor::TQORForma
     CalcPanel = new QWidget(this);
     CalcPanel->setObjectName(QStringLiteral("CalcPanel"));
     CalcPanel->setFocusPolicy(Qt::StrongFocus);
+    CalcPanel->setAccessibleName(QStringLiteral("Keypad"));
     CalcPanel->setFont(Look.Font());
 
     FDecimalSeparator = QString::fromStdString(qor::QOREditFormatSettings(&FFormatter).DecimalSeparator);
@@ -87,6 +90,7 @@ TCalculatorForm::TCalculatorForm(qor::TQORCalculator& Calculator, qor::TQORForma
 
     qApp->installEventFilter(this);
     RedrawCalc();
+    DescribeControls(this);
 }
 
 TCalculatorForm::~TCalculatorForm() {

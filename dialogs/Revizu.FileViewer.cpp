@@ -80,6 +80,7 @@ void TFileViewerForm::BuildBody() {
     BodyPanel->setObjectName(QStringLiteral("BodyPanel"));
     Viewer = new QPlainTextEdit(BodyPanel);
     Viewer->setObjectName(QStringLiteral("Viewer"));
+    Viewer->setAccessibleName(QStringLiteral("Contents"));
     Viewer->setReadOnly(true);
     Viewer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     auto* Layout = new QVBoxLayout(BodyPanel);

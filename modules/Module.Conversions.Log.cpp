@@ -88,6 +88,7 @@ TLogPanel::TLogPanel(QWidget* Parent) : QWidget(Parent), FComment{.Author = Gene
 
     LogLB = new QListWidget(this);
     LogLB->setObjectName(QStringLiteral("LogLB"));
+    LogLB->setAccessibleName(QStringLiteral("Conversion Log"));
     LogLB->setSelectionMode(QAbstractItemView::SingleSelection);
     LogLB->setUniformItemSizes(true);
     LogLB->installEventFilter(this);

@@ -30,6 +30,7 @@ TPrefPrintingForm::TPrefPrintingForm(QWidget* Parent)
             [&Prefs](const QFont& Font) { Prefs.PrinterFont = Font.family().toStdString(); });
     PrinterFontSizeSE = new qor::TQORSpinEdit(Body);
     PrinterFontSizeSE->setObjectName(QStringLiteral("PrinterFontSizeSE"));
+    PrinterFontSizeSE->setAccessibleName(QStringLiteral("Printer Font Size"));
     PrinterFontSizeSE->SetMinValue(0);
     PrinterFontSizeSE->SetMaxValue(100);
     PrinterFontSizeSE->setFixedWidth(MarginEditWidth);

@@ -105,6 +105,7 @@ QWidget* TPrefUIForm::BuildMiddleColumn(QWidget* Parent) {
     DefaultFontLbl->setBuddy(DefaultFCB);
     DefSizeSE = new qor::TQORSpinEdit(Column);
     DefSizeSE->setObjectName(QStringLiteral("DefSizeSE"));
+    DefSizeSE->setAccessibleName(QStringLiteral("Default Font Size"));
     DefSizeSE->SetMinValue(0);
     DefSizeSE->SetMaxValue(100);
     DefSizeSE->setFixedWidth(DefSizeSE->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 32);

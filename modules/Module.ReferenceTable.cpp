@@ -56,6 +56,8 @@ TReferenceTablePage::TReferenceTablePage(QWidget* Parent, int HelpTopic, const Q
 
     FGrid = new QTableWidget(this);
     FGrid->setObjectName(QString::fromLatin1(Grid));
+    FGrid->setAccessibleName(Caption.trimmed());
+    FGrid->setAccessibleDescription(Hint);
     FGrid->setColumnCount(int(FAlignments.size()));
     FGrid->verticalHeader()->hide();
     FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

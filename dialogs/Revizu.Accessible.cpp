@@ -1,0 +1,112 @@
+#include "Revizu.Accessible.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QTextDocumentFragment>
+#include <QWidget>
+
+namespace revizu {
+
+namespace {
+
+// Marks a text filled in here, so that a later tool tip may replace it while a hand-set one stays.
+constexpr const char* AutoName = "qorAutoAccessibleName";
+constexpr const char* AutoDescription = "qorAutoAccessibleDescription";
+
+// A tool tip as the words it shows: its markup gone, one line per shown line.
+QString PlainText(const QString& ToolTip) {
+    const QString Text =
+        Qt::mightBeRichText(ToolTip) ? QTextDocumentFragment::fromHtml(ToolTip).toPlainText() : ToolTip;
+    return Text.trimmed();
+}
+
+bool IsOurs(const QWidget* Control, const char* Mark, const QString& Current) {
+    return Current.isEmpty() || Control->property(Mark).toString() == Current;
+}
+
+void SetName(QWidget* Control, const QString& Name) {
+    Control->setAccessibleName(Name);
+    Control->setProperty(AutoName, Name);
+}
+
+void SetDescription(QWidget* Control, const QString& Description) {
+    Control->setAccessibleDescription(Description);
+    Control->setProperty(AutoDescription, Description);
+}
+
+// What Qt itself names the control by (its caption, its label), ours aside.
+QString OwnName(QWidget* Control) {
+    if (!Control->accessibleName().isEmpty())
+        return Control->accessibleName();
+    QAccessibleInterface* Face = QAccessible::queryAccessibleInterface(Control);
+    return Face != nullptr ? Face->text(QAccessible::Name).trimmed() : QString();
+}
+
+void LearnToolTip(QWidget* Control) {
+    const QString Text = PlainText(Control->toolTip());
+    // A tool tip switched off (hints hidden) leaves what it taught.
+    if (Text.isEmpty())
+        return;
+    const QString FirstLine = Text.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (IsOurs(Control, AutoName, Control->accessibleName()) &&
+        (!Control->property(AutoName).toString().isEmpty() || OwnName(Control).isEmpty()))
+        SetName(Control, FirstLine);
+    if (IsOurs(Control, AutoDescription, Control->accessibleDescription()))
+        SetDescription(Control, QString(Text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+}
+
+class TToolTipWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::ToolTipChange && Watched->isWidgetType())
+            LearnToolTip(static_cast<QWidget*>(Watched));
+        return false;
+    }
+};
+
+QString GroupCaption(const QWidget* Control) {
+    for (const QWidget* Up = Control->parentWidget(); Up != nullptr; Up = Up->parentWidget()) {
+        if (const auto* Group = qobject_cast<const QGroupBox*>(Up);
+            Group != nullptr && !Group->title().isEmpty())
+            return Group->title().remove(QLatin1Char('&'));
+    }
+    return {};
+}
+
+void Describe(QWidget* Control) {
+    if (Control->focusPolicy() == Qt::NoFocus || !Control->accessibleDescription().isEmpty())
+        return;
+    QAccessibleInterface* Face = QAccessible::queryAccessibleInterface(Control);
+    if (Face != nullptr && !Face->text(QAccessible::Description).trimmed().isEmpty())
+        return;
+    const QString Group = GroupCaption(Control);
+    const QString Description = !Group.isEmpty() ? Group : OwnName(Control);
+    if (!Description.isEmpty())
+        SetDescription(Control, Description);
+}
+
+} // namespace
+
+void WatchAccessibleTexts() {
+    static TToolTipWatch* Watch = nullptr;
+    if (Watch != nullptr || qApp == nullptr)
+        return;
+    Watch = new TToolTipWatch(qApp);
+    qApp->installEventFilter(Watch);
+    // The widgets that exist already learn their tool tips now.
+    for (QWidget* Control : QApplication::allWidgets())
+        LearnToolTip(Control);
+}
+
+void DescribeControls(QWidget* Root) {
+    Describe(Root);
+    for (QWidget* Control : Root->findChildren<QWidget*>())
+        Describe(Control);
+}
+
+} // namespace revizu

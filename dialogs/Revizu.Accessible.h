@@ -1,0 +1,19 @@
+// The names and descriptions a screen reader reads for the controls. Most controls are named by their
+// caption or their label's buddy link, which Qt reads itself; the rest (picture buttons, grids, fields
+// beside a caption that is not their label) are named here from their tool tip, once for the whole
+// program rather than widget by widget.
+#pragma once
+
+class QWidget;
+
+namespace revizu {
+
+// From now on, every tool tip set on any widget also names (when nothing else does) and describes it.
+// Texts set by hand are kept. Calling it again does nothing more.
+void WatchAccessibleTexts();
+
+// Gives every focusable control under Root (Root included) that still has no description the caption of
+// its group, or else its own name.
+void DescribeControls(QWidget* Root);
+
+} // namespace revizu
