@@ -86,11 +86,14 @@ TCalculatorForm* CreateCalculatorAt(long double Value, const QPoint& Position, Q
 
 bool ShowCalculatorAt(long double& Value, int Left, int Top) {
     // Guarded: the window it belongs to may go while it runs, and takes it along.
-    QPointer<TCalculatorForm> Form =
-        CreateCalculatorAt(Value, QPoint(Left, Top), QApplication::activeWindow());
+    const QPointer<QWidget> Owner = QApplication::activeWindow();
+    QPointer<TCalculatorForm> Form = CreateCalculatorAt(Value, QPoint(Left, Top), Owner);
     Form->exec();
     const bool Accepted = Form != nullptr && !Form->Cancelled();
     delete Form;
+    // Whichever way it closed, the keyboard goes back to the window it was opened from, at its focus.
+    if (Owner != nullptr)
+        Owner->activateWindow();
     if (Accepted)
         Value = GeneralDM->QORCalculator().Value();
     return Accepted;

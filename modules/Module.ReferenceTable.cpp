@@ -66,6 +66,8 @@ TReferenceTablePage::TReferenceTablePage(QWidget* Parent, int HelpTopic, const Q
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->setWordWrap(false);
+    // The arrow keys move between cells; Tab leaves the table rather than trapping the focus in it.
+    FGrid->setTabKeyNavigation(false);
     FGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGrid, &QWidget::customContextMenuRequested, this, &TReferenceTablePage::ShowCopyMenu);
     FGrid->installEventFilter(this);
