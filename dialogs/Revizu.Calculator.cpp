@@ -180,7 +180,9 @@ QAbstractButton* TCalculatorForm::Button(std::string_view Name) const {
 
 void TCalculatorForm::RedrawCalc() {
     const QAbstractButton* Seven = Button("SevenBtn");
-    const int KeyWidth = Seven->width();
+    // At a large font the keys widen until the captions beside them fit, rather than cut them.
+    const int KeyWidth = std::max({Seven->width(), DPLabel->sizeHint().width(),
+                                   (MemoryLabel->sizeHint().width() + Gap) / MemoryLabelSpan + 1 - Gap});
     const int KeyHeight = Seven->height();
     const int ColumnPitch = KeyWidth + Gap;
     const int RowPitch = KeyHeight + Gap;

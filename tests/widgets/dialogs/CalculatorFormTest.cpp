@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMimeData>
 #include <QTest>
 #include <QToolButton>
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void theEngineNoticesGoBackWhenTheWindowCloses();
     void aCommaDecimalSeparatorIsThePointKey();
     void rendersInTwoLooks();
+    void theCaptionsFitTheirTextAtALargeFont();
 };
 
 void CalculatorFormTest::closingTransfersTheValueOrNot_data() {
@@ -345,6 +347,21 @@ void CalculatorFormTest::rendersInTwoLooks() {
     QApplication::setPalette(Previous);
 }
 
-REVIZU_TEST_CLASS(CalculatorFormTest);
+void CalculatorFormTest::theCaptionsFitTheirTextAtALargeFont() {
+    TCalcFixture F;
+    F.Calculator.CalcEngine()->AllClear();
+    TRevizuLook Look;
+    Look.FontSize = 14;
+    TCalculatorForm Form(F.Calculator, F.Formatter, Look);
+    Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Form));
+    for (const char* Name : {"DPLabel", "MemoryLabel"}) {
+        const auto* Caption = Form.findChild<QLabel*>(QString::fromLatin1(Name));
+        QVERIFY(Caption != nullptr);
+        QVERIFY2(Caption->width() >= Caption->fontMetrics().horizontalAdvance(Caption->text()), Name);
+    }
+    test::SaveRender(&Form, QStringLiteral("calculator-font-14"));
+}
 
+REVIZU_TEST_CLASS(CalculatorFormTest);
 #include "CalculatorFormTest.moc"
