@@ -1,6 +1,7 @@
 #include "Module.Splash.h"
 
 #include "General.DM.h"
+#include "Revizu.Accessible.h"
 #include "Revizu.HeaderBand.h"
 #include "Revizu.MsgDlg.h"
 #include "Revizu.Pictures.h"
@@ -94,7 +95,7 @@ void TSplashForm::UpdatePreferences() {
     HeaderLbl->setFont(HeaderFont);
     for (QLabel* Label : {AppDataLbl, ReleaseLbl, RightsLbl, ExeLbl, DataLbl})
         Label->setFont(Look.Font(LabelExtraPoints));
-    GotoBtn->setToolTip(Look.Hint(QStringLiteral("Open the Application Data Directory in Explorer.")));
+    SetHint(GotoBtn, QStringLiteral("Open the Application Data Directory in Explorer."), Look.ShowHints);
 }
 
 void TSplashForm::GotoBtnClick() {

@@ -44,8 +44,8 @@ QString OwnName(QWidget* Control) {
     return Face != nullptr ? Face->text(QAccessible::Name).trimmed() : QString();
 }
 
-void LearnToolTip(QWidget* Control) {
-    const QString Text = PlainText(Control->toolTip());
+void Learn(QWidget* Control, const QString& ToolTip) {
+    const QString Text = PlainText(ToolTip);
     // A tool tip switched off (hints hidden) leaves what it taught.
     if (Text.isEmpty())
         return;
@@ -64,7 +64,7 @@ public:
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         if (Event->type() == QEvent::ToolTipChange && Watched->isWidgetType())
-            LearnToolTip(static_cast<QWidget*>(Watched));
+            Learn(static_cast<QWidget*>(Watched), static_cast<QWidget*>(Watched)->toolTip());
         return false;
     }
 };
@@ -100,7 +100,12 @@ void WatchAccessibleTexts() {
     qApp->installEventFilter(Watch);
     // The widgets that exist already learn their tool tips now.
     for (QWidget* Control : QApplication::allWidgets())
-        LearnToolTip(Control);
+        Learn(Control, Control->toolTip());
+}
+
+void SetHint(QWidget* Control, const QString& Hint, bool Shown) {
+    Learn(Control, Hint);
+    Control->setToolTip(Shown ? Hint : QString());
 }
 
 void DescribeControls(QWidget* Root) {

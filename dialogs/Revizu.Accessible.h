@@ -4,6 +4,7 @@
 // program rather than widget by widget.
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace revizu {
@@ -11,6 +12,10 @@ namespace revizu {
 // From now on, every tool tip set on any widget also names (when nothing else does) and describes it.
 // Texts set by hand are kept. Calling it again does nothing more.
 void WatchAccessibleTexts();
+
+// Sets Control's tool tip to Hint, or none when hints are not Shown; either way Hint names and describes
+// Control as a tool tip would.
+void SetHint(QWidget* Control, const QString& Hint, bool Shown);
 
 // Gives every focusable control under Root (Root included) that still has no description the caption of
 // its group, or else its own name.

@@ -109,7 +109,7 @@ void TCalculatorForm::BuildDisplays(const TRevizuLook& Look) {
         Display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Display->setFocusPolicy(Qt::NoFocus);
         Display->setFont(DisplayFont(Points));
-        Display->setToolTip(Look.Hint(QString::fromUtf8(Hint)));
+        SetHint(Display, QString::fromUtf8(Hint), Look.ShowHints);
         Display->resize(Display->width(),
                         Display->sizeHint().height() + (Points > MemoryDisplayPoints ? 8 : 0));
         return Display;
@@ -127,7 +127,7 @@ void TCalculatorForm::BuildTools(const TRevizuLook& Look) {
         Button->setObjectName(QString::fromUtf8(Key.Name));
         Button->setIcon(RevizuPicture(QString::fromUtf8(Key.Picture)));
         Button->setIconSize(QSize(ToolIconSide, ToolIconSide));
-        Button->setToolTip(Look.Hint(QString::fromUtf8(Key.Hint)));
+        SetHint(Button, QString::fromUtf8(Key.Hint), Look.ShowHints);
         Button->setFocusPolicy(Qt::NoFocus);
         Button->resize(KeySize.width(), ToolHeight);
     }
@@ -143,7 +143,7 @@ void TCalculatorForm::BuildTools(const TRevizuLook& Look) {
     DPSpin->SetAlignment(Qt::AlignCenter);
     // Only the arrows change the decimals.
     DPSpin->SetEditorEnabled(false);
-    DPSpin->setToolTip(Look.Hint(QStringLiteral("Decimal Places")));
+    SetHint(DPSpin, QStringLiteral("Decimal Places"), Look.ShowHints);
     DPLabel = MakeCaption(CalcPanel, "DPLabel", "Decimals", DPSpin);
     DPSpin->resize(DPSpin->width(), ToolHeight);
     connect(DPSpin, &qor::TQORSpinEdit::OnUpClick, this, &TCalculatorForm::DPSpinExit);
@@ -157,7 +157,7 @@ void TCalculatorForm::BuildKeypad(const TRevizuLook& Look) {
         Button->setObjectName(QString::fromUtf8(Key.Name));
         Button->setText(QString::fromUtf8(Key.Caption));
         if (Key.Hint != nullptr)
-            Button->setToolTip(Look.Hint(QString::fromUtf8(Key.Hint)));
+            SetHint(Button, QString::fromUtf8(Key.Hint), Look.ShowHints);
         Button->setFocusPolicy(Qt::NoFocus);
         Button->setFont(KeyFont(Key.Group));
         Button->setPalette(KeyPalette(palette(), Key.Group));

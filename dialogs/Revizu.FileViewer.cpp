@@ -1,5 +1,6 @@
 #include "Revizu.FileViewer.h"
 
+#include "Revizu.Accessible.h"
 #include "Revizu.HeaderBand.h"
 #include "Revizu.Pictures.h"
 
@@ -109,8 +110,8 @@ void TFileViewerForm::UpdatePreferences(const TRevizuLook& Look) {
                           static_cast<QWidget*>(BodyPanel), static_cast<QWidget*>(Viewer)})
         Part->setFont(Font);
     Look.PaintReadOnly(Viewer);
-    PrintBtn->setToolTip(Look.Hint(QString::fromUtf8(PrintHint)));
-    WordWrapCB->setToolTip(Look.Hint(QString::fromUtf8(WordWrapHint)));
+    SetHint(PrintBtn, QString::fromUtf8(PrintHint), Look.ShowHints);
+    SetHint(WordWrapCB, QString::fromUtf8(WordWrapHint), Look.ShowHints);
 }
 
 void TFileViewerForm::WordWrapCBStateChange(bool Checked) {

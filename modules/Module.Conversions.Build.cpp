@@ -8,6 +8,7 @@
 #include "QOR.Conversion.Fractions.h"
 #include "QOR.VCL.Edits.Labeled.h"
 #include "QOR.VCL.SpinEdits.h"
+#include "Revizu.Accessible.h"
 #include "Revizu.Pictures.h"
 
 #include <QApplication>
@@ -272,7 +273,7 @@ void TConversionsForm::UpdatePreferences() {
         {ShowAbbrevBtn, "Toggle showing of <b>Abbreviations</b>.<br>ShortCut: [Alt-T]"},
     };
     for (const auto& Entry : Hints)
-        Entry.Control->setToolTip(Look.Hint(QString::fromUtf8(Entry.Hint)));
+        SetHint(Entry.Control, QString::fromUtf8(Entry.Hint), Look.ShowHints);
     setToolTip(Look.Hint(QStringLiteral("Perform Conversions")));
     UpdateLayout();
 }

@@ -2,6 +2,7 @@
 
 #include "General.DM.h"
 #include "General.Help.h"
+#include "Revizu.Accessible.h"
 #include "Revizu.HeaderBand.h"
 #include "Revizu.Pictures.h"
 #include "Revizu.SunkenLabel.h"
@@ -92,12 +93,12 @@ void TPrefPage::SetHint(QWidget* Widget, const QString& Text) {
     for (auto& [Control, Hint] : FHints) {
         if (Control == Widget) {
             Hint = Text;
-            Widget->setToolTip(GeneralDM->Look().Hint(Text));
+            revizu::SetHint(Widget, Text, GeneralDM->Look().ShowHints);
             return;
         }
     }
     FHints.emplace_back(Widget, Text);
-    Widget->setToolTip(GeneralDM->Look().Hint(Text));
+    revizu::SetHint(Widget, Text, GeneralDM->Look().ShowHints);
 }
 
 void TPrefPage::UpdatePreferences() {
@@ -109,7 +110,7 @@ void TPrefPage::UpdatePreferences() {
     HeaderLbl->setFont(HeaderFont);
     UpdateLanguage();
     for (const auto& [Control, Hint] : FHints)
-        Control->setToolTip(Look.Hint(Hint));
+        revizu::SetHint(Control, Hint, Look.ShowHints);
     UpdatePagePreferences();
 }
 

@@ -38,11 +38,20 @@ class AccessibilityTest : public test::TShellTestCase {
     Q_OBJECT
 
 private Q_SLOTS:
+    void everyControlOfEveryPageHasANameAndADescription_data();
     void everyControlOfEveryPageHasANameAndADescription();
     void everyControlOfTheCalculatorHasANameAndADescription();
 };
 
+void AccessibilityTest::everyControlOfEveryPageHasANameAndADescription_data() {
+    QTest::addColumn<bool>("Hints");
+    QTest::newRow("with tool tips") << true;
+    QTest::newRow("with tool tips switched off") << false;
+}
+
 void AccessibilityTest::everyControlOfEveryPageHasANameAndADescription() {
+    QFETCH(bool, Hints);
+    F->DM->Preferences.HintState = Hints ? 1 : 0;
     TMainForm& Main = F->Start();
     // Every page's faults at once, so that one run names them all.
     QStringList Faults;
