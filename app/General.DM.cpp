@@ -111,7 +111,7 @@ void TGeneralDM::ReportStoreError(const std::string& Message) {
 }
 
 void TGeneralDM::UpdateStyle() {
-    QApplication::setPalette(StylePalette(WindowStyle(Preferences.WindowStyle)));
+    QApplication::setPalette(StylePalette(ChosenStyle(Preferences.WindowStyle)));
     UpdateHints();
 }
 
@@ -125,7 +125,7 @@ void TGeneralDM::UpdateHints() {
 }
 
 QPalette TGeneralDM::BarPalette() const {
-    return revizu::BarPalette(WindowStyle(Preferences.WindowStyle));
+    return revizu::BarPalette(ChosenStyle(Preferences.WindowStyle));
 }
 
 QColor TGeneralDM::ReadOnlyColor() const {

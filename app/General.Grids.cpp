@@ -48,7 +48,7 @@ void PlaceWindow(QWidget* Window, const QPoint& Position) {
 
 void ColourGrid(QTableView* Grid, const QColor& Colour) {
     QPalette Palette = Grid->palette();
-    SetPaletteColor(Palette, QPalette::Base, Colour);
+    SetFieldColor(Palette, Colour);
     Grid->setPalette(Palette);
 }
 

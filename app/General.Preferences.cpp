@@ -150,7 +150,7 @@ const std::array<TPreferenceRow, 50>& Rows() {
          .Type = ptInteger,
          .Default = 0,
          .Bind = Variable<&P::WindowStyle>(),
-         .Accept = Within<0, 10>,
+         .Accept = Within<0, FollowDesktopStyle>,
          .Page = pgUserInterface},
         {.Key = "Font",
          .Type = ptString,

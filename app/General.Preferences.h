@@ -43,6 +43,11 @@ struct TToolTipLook {
 inline const TToolTipLook FactoryToolTipLook{qor::clInfoBk, qor::clInfoText, "Verdana", 10};
 inline const TToolTipLook ConservativeToolTipLook{qor::clBtnFace, qor::clCaptionText, "Arial", 8};
 
+// The stored numbers of the dark window style and of the choice that follows the desktop; the styles before
+// them keep the numbers they were stored with.
+constexpr int DarkStyle = 11;
+constexpr int FollowDesktopStyle = 12;
+
 // The preferences held in variables, read directly by the pages. Their initial values are the declared
 // defaults; the factory UI font is the desktop's, which the application sets at start-up.
 struct TRevizuPreferences {
@@ -61,7 +66,7 @@ struct TRevizuPreferences {
     int WindowTop{};
     int WindowWidth{}; // 0: not yet stored
     int WindowHeight{};
-    int WindowStyle{};
+    int WindowStyle{}; // a number of the window styles' table, or FollowDesktopStyle
     std::string Font{};
     int FontSize{};
     int NavBarSplitter{};

@@ -2,6 +2,8 @@
 
 #include "Revizu.HeaderBand.h"
 
+#include <QGuiApplication>
+
 #include <array>
 #include <cmath>
 
@@ -11,7 +13,7 @@ namespace {
 
 // The chrome of each style is after the look its name calls to mind; text stays dark on light fields (and
 // light on the dark chrome of "Black"), and the selection keeps a contrast a reader can rely on.
-constexpr std::array<TWindowStyle, 11> Styles = {{
+constexpr std::array<TWindowStyle, 12> Styles = {{
     {"Factory (Default)", 0xdfe9f5, 0x1e395b, 0xffffff, 0xf1f6fc, 0x000000, 0xe8f0fa, 0x1e395b, 0x3a72b8,
      0xffffff, 0xc3d7ef, 0x15428b},
     {"Blue", 0xd1e2f9, 0x000000, 0xffffff, 0xeef4fd, 0x000000, 0xdde9fb, 0x000000, 0x316ac5, 0xffffff,
@@ -34,6 +36,9 @@ constexpr std::array<TWindowStyle, 11> Styles = {{
      0xf3f3f3, 0x1f1f1f},
     {"Plain", 0xece9d8, 0x000000, 0xffffff, 0xf7f6ef, 0x000000, 0xece9d8, 0x000000, 0x316ac5, 0xffffff,
      0xd4d0c8, 0x000000},
+    // Dark fields as well as dark chrome, for dim rooms; the selection stays a clear blue.
+    {"Dark", 0x2b2b2b, 0xe6e6e6, 0x1e1e1e, 0x262626, 0xe6e6e6, 0x3a3a3a, 0xe6e6e6, 0x2f65ca, 0xffffff,
+     0x202020, 0xe6e6e6},
 }};
 
 // The palette Qt derives from a button and a window colour, with the given texts, and dimmed texts for
@@ -90,6 +95,7 @@ QStringList WindowStyleCaptions() {
     QStringList Captions;
     for (const TWindowStyle& Style : Styles)
         Captions << QString::fromUtf8(Style.Caption);
+    Captions << QStringLiteral("Follow the Desktop");
     return Captions;
 }
 
@@ -99,6 +105,23 @@ int WindowStyleCount() {
 
 const TWindowStyle& WindowStyle(int Number) {
     return Number >= 0 && Number < WindowStyleCount() ? Styles[static_cast<size_t>(Number)] : Styles[0];
+}
+
+int FollowedStyle(const QPalette& Desktop) {
+    return Desktop.color(QPalette::Window).lightness() < Desktop.color(QPalette::WindowText).lightness()
+               ? DarkStyle
+               : 0;
+}
+
+const QPalette& DesktopPalette() {
+    // Read once, before the first style replaces the application's palette with its own.
+    static const QPalette Desktop = QGuiApplication::palette();
+    return Desktop;
+}
+
+const TWindowStyle& ChosenStyle(int Number) {
+    const QPalette& Desktop = DesktopPalette(); // read even when not followed, while it is the desktop's
+    return WindowStyle(Number == FollowDesktopStyle ? FollowedStyle(Desktop) : Number);
 }
 
 QPalette StylePalette(const TWindowStyle& Style) {
@@ -134,21 +157,6 @@ QPalette BarPalette(const TWindowStyle& Style) {
 
 QColor ActivePanelColor(const QPalette& Bar) {
     return MixedColor(Bar.color(QPalette::Window), Bar.color(QPalette::Highlight), 0.45);
-}
-
-double ContrastRatio(const QColor& A, const QColor& B) {
-    auto Luminance = [](const QColor& C) {
-        auto Channel = [](double V) { return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4); };
-        return 0.2126 * Channel(C.redF()) + 0.7152 * Channel(C.greenF()) + 0.0722 * Channel(C.blueF());
-    };
-    const double LA = Luminance(A) + 0.05;
-    const double LB = Luminance(B) + 0.05;
-    return LA > LB ? LA / LB : LB / LA;
-}
-
-QColor ReadableOn(const QColor& Background) {
-    return ContrastRatio(Background, Qt::black) >= ContrastRatio(Background, Qt::white) ? QColor(Qt::black)
-                                                                                        : QColor(Qt::white);
 }
 
 QColor PaletteColor(qor::TColor Color, const QPalette& Palette) {

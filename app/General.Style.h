@@ -3,7 +3,10 @@
 // of the palette in use.
 #pragma once
 
+#include "General.Preferences.h"
 #include "QOR.Colors.h"
+#include "QOR.VCL.Edits.Palette.h"
+#include "Revizu.Look.h"
 
 #include <QColor>
 #include <QPalette>
@@ -28,11 +31,19 @@ struct TWindowStyle {
     QRgb BarText;
 };
 
-// The captions of the styles in the order of their stored numbers, as the user-interface page lists them.
+// The captions of the styles in the order of their stored numbers, as the user-interface page lists them,
+// ending with the choice that follows the desktop.
 QStringList WindowStyleCaptions();
+// The number of styles with a palette of their own.
 int WindowStyleCount();
 // The style stored as Number; the factory style for a number outside the table.
 const TWindowStyle& WindowStyle(int Number);
+// The style that follows a desktop of this palette: the dark one on a dark desktop, else the factory one.
+int FollowedStyle(const QPalette& Desktop);
+// The desktop's palette as it was at start-up.
+const QPalette& DesktopPalette();
+// The style the stored Number stands for, following the desktop where it asks to.
+const TWindowStyle& ChosenStyle(int Number);
 
 // The palette of a style for the whole application.
 QPalette StylePalette(const TWindowStyle& Style);
@@ -42,11 +53,9 @@ QPalette BarPalette(const TWindowStyle& Style);
 // The background of the active panel's button on the navigation bar: the bar's colour tinted by its
 // highlight.
 QColor ActivePanelColor(const QPalette& Bar);
-// Black or white, whichever reads better on Background.
-QColor ReadableOn(const QColor& Background);
-// The contrast of two colours as the accessibility guidelines of the web measure it (1 to 21; body text
-// wants 4.5).
-double ContrastRatio(const QColor& A, const QColor& B);
+using qor::ContrastRatio;
+using qor::LegibleText;
+using qor::ReadableOn;
 
 // A stored colour as Palette shows it: an RGB colour as it is, a system colour as its palette role, the
 // markers clNone and clDefault (and anything else) as an invalid colour ("leave the widget's own").

@@ -1,6 +1,7 @@
 #include "Main.MeasurementList.h"
 
 #include "General.DM.h"
+#include "General.Style.h"
 
 #include <QMouseEvent>
 #include <QToolTip>
@@ -62,7 +63,7 @@ int TMeasurementList::RowOfMeasurement(int Measurement) const {
 
 void TMeasurementList::UpdateColours() {
     QPalette Colours = palette();
-    Colours.setColor(QPalette::Base, hasFocus() ? GeneralDM->FocusColor() : GeneralDM->ReadOnlyColor());
+    SetFieldColor(Colours, hasFocus() ? GeneralDM->FocusColor() : GeneralDM->ReadOnlyColor());
     setPalette(Colours);
 }
 

@@ -1,5 +1,9 @@
 #include "Revizu.HeaderBand.h"
 
+#include "QOR.VCL.Edits.Palette.h"
+
+#include <QApplication>
+
 #include <QPalette>
 #include <QWidget>
 
@@ -19,9 +23,13 @@ QColor MixedColor(const QColor& Base, const QColor& Tinge, double Share) {
 }
 
 void PaintHeaderBand(QWidget* Band) {
+    // The application's palette rather than the band's: a new style reaches the band's own palette only
+    // through the event queue, after the pages have repainted their bands.
+    const QPalette Style = QApplication::palette(Band);
+    const QColor Back = MixedColor(Style.color(QPalette::Base), Style.color(QPalette::Highlight), Tint);
     QPalette Palette = Band->palette();
-    Palette.setColor(QPalette::Window,
-                     MixedColor(Palette.color(QPalette::Base), Palette.color(QPalette::Highlight), Tint));
+    Palette.setColor(QPalette::Window, Back);
+    Palette.setColor(QPalette::WindowText, qor::LegibleText(Style.color(QPalette::WindowText), Back));
     Band->setPalette(Palette);
     Band->setBackgroundRole(QPalette::Window);
     Band->setAutoFillBackground(true);

@@ -1,5 +1,7 @@
 #include "Revizu.Look.h"
 
+#include "QOR.VCL.Edits.Palette.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
@@ -30,8 +32,15 @@ void TRevizuLook::PaintReadOnly(QWidget* Field) const {
     if (!ReadOnlyColor.isValid())
         return;
     QPalette Palette = Field->palette();
-    Palette.setColor(QPalette::Base, ReadOnlyColor);
+    SetFieldColor(Palette, ReadOnlyColor);
     Field->setPalette(Palette);
+}
+
+void SetFieldColor(QPalette& Palette, const QColor& Color) {
+    if (!Color.isValid())
+        return;
+    Palette.setColor(QPalette::Base, Color);
+    Palette.setColor(QPalette::Text, qor::LegibleText(QApplication::palette().color(QPalette::Text), Color));
 }
 
 } // namespace revizu

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 class QWidget;
@@ -25,5 +26,9 @@ struct TRevizuLook {
     // The hint text while hints are on, else nothing, so a widget shows no tool tip.
     QString Hint(const QString& Text) const { return ShowHints ? Text : QString(); }
 };
+
+// Color of the preferences as the background of a field or grid, with its text kept legible on it; an
+// invalid colour leaves both as they were.
+void SetFieldColor(QPalette& Palette, const QColor& Color);
 
 } // namespace revizu

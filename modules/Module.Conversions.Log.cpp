@@ -167,7 +167,7 @@ void TLogPanel::UpdatePreferences() {
 
 void TLogPanel::ColourList(bool Focused) {
     QPalette Palette = LogLB->palette();
-    SetPaletteColor(Palette, QPalette::Base, Focused ? GeneralDM->FocusColor() : GeneralDM->ReadOnlyColor());
+    SetFieldColor(Palette, Focused ? GeneralDM->FocusColor() : GeneralDM->ReadOnlyColor());
     LogLB->setPalette(Palette);
 }
 

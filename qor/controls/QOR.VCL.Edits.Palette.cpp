@@ -1,5 +1,7 @@
 #include "QOR.VCL.Edits.Palette.h"
 
+#include <cmath>
+
 #include <array>
 
 namespace qor {
@@ -60,6 +62,26 @@ QColor QORQColor(TColor Color, const QPalette& Palette) {
         return Palette.color(System.Group, System.Role);
     }
     return {};
+}
+
+double ContrastRatio(const QColor& A, const QColor& B) {
+    auto Luminance = [](const QColor& C) {
+        auto Channel = [](double V) { return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4); };
+        return 0.2126 * Channel(C.redF()) + 0.7152 * Channel(C.greenF()) + 0.0722 * Channel(C.blueF());
+    };
+    const double LA = Luminance(A) + 0.05;
+    const double LB = Luminance(B) + 0.05;
+    return LA > LB ? LA / LB : LB / LA;
+}
+
+QColor ReadableOn(const QColor& Background) {
+    return ContrastRatio(Background, Qt::black) >= ContrastRatio(Background, Qt::white) ? QColor(Qt::black)
+                                                                                        : QColor(Qt::white);
+}
+
+QColor LegibleText(const QColor& Text, const QColor& Background) {
+    constexpr double BodyText = 4.5;
+    return ContrastRatio(Text, Background) >= BodyText ? Text : ReadableOn(Background);
 }
 
 } // namespace qor

@@ -13,4 +13,13 @@ namespace qor {
 // which the rules resolve before a colour reaches a widget.
 QColor QORQColor(TColor Color, const QPalette& Palette);
 
+// The contrast of two colours as the accessibility guidelines of the web measure it (1 to 21; body text
+// wants 4.5).
+double ContrastRatio(const QColor& A, const QColor& B);
+// Black or white, whichever reads better on Background.
+QColor ReadableOn(const QColor& Background);
+// Text where it reads on Background, else black or white: a field coloured by the user's preferences stays
+// legible in a style whose own text would vanish on it (a light field in the dark style).
+QColor LegibleText(const QColor& Text, const QColor& Background);
+
 } // namespace qor

@@ -318,7 +318,13 @@ void TQORBaseEdit::RefreshColors() {
     const QPalette Inherited = palette();
     QPalette Own;
     if (FColorShowing != clWindow) {
-        Own.setColor(QPalette::Base, QORQColor(FColorShowing, Inherited));
+        const QColor Background = QORQColor(FColorShowing, Inherited);
+        Own.setColor(QPalette::Base, Background);
+        if (FontColor == clWindowText) {
+            for (const auto Group : {QPalette::Active, QPalette::Inactive})
+                Own.setColor(Group, QPalette::Text,
+                             LegibleText(Inherited.color(Group, QPalette::Text), Background));
+        }
     }
     // A disabled edit keeps the style's greyed text.
     if (FontColor != clWindowText) {

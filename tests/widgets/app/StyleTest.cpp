@@ -1,5 +1,6 @@
-// The window styles: eleven palettes, each different and legible, the colour preferences through the
-// palette's roles, and pictures of the main window in every style on one sheet.
+// The window styles: twelve palettes and the choice that follows the desktop, each different and legible, the
+// colour preferences through the palette's roles, and pictures of the main window in every style on one
+// sheet.
 #include "General.Style.h"
 #include "Main.NavBar.h"
 #include "QOR.Colors.h"
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -39,7 +41,10 @@ class StyleTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void theStylesAreTheElevenOfThePreferencePage();
+    void theStylesAreTheTwelveOfThePreferencePage();
+    void followingTheDesktopPicksDarkOrLight_data();
+    void followingTheDesktopPicksDarkOrLight();
+    void aLightFieldInTheDarkStyleKeepsItsTextLegible();
     void everyStyleLooksDifferent();
     void everyStyleIsLegible_data();
     void everyStyleIsLegible();
@@ -49,12 +54,54 @@ private Q_SLOTS:
     void rendersEveryStyle();
 };
 
-void StyleTest::theStylesAreTheElevenOfThePreferencePage() {
+void StyleTest::theStylesAreTheTwelveOfThePreferencePage() {
     QCOMPARE(WindowStyleCaptions(),
              QStringList({"Factory (Default)", "Blue", "Light Blue", "Medium Blue", "Silver", "Olive", "Luna",
-                          "Obsidian", "Black", "White", "Plain"}));
-    QCOMPARE(WindowStyle(11).Caption, WindowStyle(0).Caption);
+                          "Obsidian", "Black", "White", "Plain", "Dark", "Follow the Desktop"}));
+    QCOMPARE(WindowStyleCount(), 12);
+    QCOMPARE(WindowStyle(DarkStyle).Caption, "Dark");
+    QCOMPARE(WindowStyle(FollowDesktopStyle).Caption, WindowStyle(0).Caption);
     QCOMPARE(WindowStyle(-1).Caption, WindowStyle(0).Caption);
+}
+
+void StyleTest::followingTheDesktopPicksDarkOrLight_data() {
+    QTest::addColumn<QColor>("Window");
+    QTest::addColumn<QColor>("Text");
+    QTest::addColumn<int>("Style");
+    QTest::newRow("light desktop") << QColor(0xefefef) << QColor(Qt::black) << 0;
+    QTest::newRow("dark desktop") << QColor(0x31363b) << QColor(0xeff0f1) << DarkStyle;
+    QTest::newRow("black desktop with white text") << QColor(Qt::black) << QColor(Qt::white) << DarkStyle;
+    QTest::newRow("mid grey with black text") << QColor(0x808080) << QColor(Qt::black) << 0;
+}
+
+void StyleTest::followingTheDesktopPicksDarkOrLight() {
+    QFETCH(QColor, Window);
+    QFETCH(QColor, Text);
+    QFETCH(int, Style);
+    QPalette Desktop;
+    Desktop.setColor(QPalette::Window, Window);
+    Desktop.setColor(QPalette::WindowText, Text);
+    QCOMPARE(FollowedStyle(Desktop), Style);
+}
+
+void StyleTest::aLightFieldInTheDarkStyleKeepsItsTextLegible() {
+    TShellFixture F;
+    TMainForm& Main = F.Start();
+    F.DM->Preferences.WindowStyle = DarkStyle;
+    F.DM->UpdateStyle();
+    Main.UpdatePreferences();
+    Main.ShowModule(modConversions);
+    QApplication::processEvents();
+    // The factory read-only and focus colours are light; the dark style's own text is light too.
+    auto* Grid = Main.findChild<QTableView*>(QStringLiteral("FromGrid"));
+    QVERIFY(Grid != nullptr);
+    for (QWidget* Field : {static_cast<QWidget*>(Grid), Grid->viewport()}) {
+        const QPalette Palette = Field->palette();
+        QVERIFY(ContrastRatio(Palette.color(QPalette::Text), Palette.color(QPalette::Base)) >= Legible);
+    }
+    QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+    QVERIFY(ContrastRatio(Grid->palette().color(QPalette::Text), Grid->palette().color(QPalette::Base)) >=
+            Legible);
 }
 
 void StyleTest::everyStyleLooksDifferent() {
