@@ -359,6 +359,10 @@ void TQORStoreCtrl::SetIniSection(const std::string& Value) {
 
 void TQORStoreCtrl::OpenStorage() {
     CloseStorage();
+    // Reads giving defaults and writes going nowhere would lose the user's settings without a word.
+    if (FStorageType == stRegistry) {
+        throw EIniFileException("There is no registry on this platform: keep the settings in an INI file");
+    }
     if (FIni || !IsIniType() || FIniFile.empty() || FIniSection.empty()) {
         return;
     }

@@ -91,7 +91,7 @@ private:
     std::string FRegistrySection;
     std::string FIniFile;
     std::string FIniSection;
-    // There is no registry on this platform: stRegistry never opens a back end.
+    // There is no registry on this platform: opening stRegistry raises EIniFileException.
     std::unique_ptr<TQORMemIniFile> FIni;
     std::string FLoadError;
     bool FOpened = false;

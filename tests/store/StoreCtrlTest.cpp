@@ -152,18 +152,25 @@ TEST_F(StoreOnFile, AFailedWriteIsReportedAndKeepsTheValues) {
 }
 
 TEST_F(StoreOnFile, StoreWithoutBackEndReadsDefaultsAndWritesNothing) {
-    for (TQORStorageType Type : {stNone, stRegistry}) {
-        TQORStoreCtrl Store;
-        Use(Store, Type, Path);
-        Store.WriteString("Key", "value");
-        Store.WriteDouble("Real", 2, 1.5);
-        EXPECT_FALSE(Store.Opened());
-        EXPECT_EQ(Store.ReadInteger("Key", 5), 5);
-        EXPECT_EQ(Store.ReadDouble("Real", 2.5), 2.5);
-        // With no storage at all strings read empty and Booleans false; the closed registry gives defaults.
-        EXPECT_EQ(Store.ReadString("Key", "default"), Type == stNone ? "" : "default");
-        EXPECT_EQ(Store.ReadBoolean("Key", true), Type != stNone);
-    }
+    TQORStoreCtrl Store;
+    Use(Store, stNone, Path);
+    Store.WriteString("Key", "value");
+    Store.WriteDouble("Real", 2, 1.5);
+    EXPECT_FALSE(Store.Opened());
+    EXPECT_EQ(Store.ReadInteger("Key", 5), 5);
+    EXPECT_EQ(Store.ReadDouble("Real", 2.5), 2.5);
+    // With no storage at all strings read empty and Booleans false.
+    EXPECT_EQ(Store.ReadString("Key", "default"), "");
+    EXPECT_FALSE(Store.ReadBoolean("Key", true));
+    EXPECT_FALSE(std::filesystem::exists(Path));
+}
+
+TEST_F(StoreOnFile, TheRegistryStoreSaysItCannotOpenInsteadOfDroppingWrites) {
+    TQORStoreCtrl Store;
+    Use(Store, stRegistry, Path);
+    EXPECT_THROW(Store.WriteString("Key", "value"), EIniFileException);
+    EXPECT_THROW(Store.ReadString("Key", "default"), EIniFileException);
+    EXPECT_FALSE(Store.Opened());
     EXPECT_FALSE(std::filesystem::exists(Path));
 }
 
