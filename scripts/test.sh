@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 
+# The sources keep the repository's format; the check names any file that drifted (fix: clang-format -i).
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 cmake -S . -B build/ci -G Ninja -DQOR_WERROR=ON -DQOR_BENCH=ON
 cmake --build build/ci -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/ci -j "$jobs" --output-on-failure

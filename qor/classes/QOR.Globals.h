@@ -29,7 +29,13 @@ inline constexpr int QORLanguageCount = elUSER + 1;
 
 enum TQORLabelPosition : int { elpAbove, elpBelow, elpLeft, elpRight };
 
-enum TQORCurrencyFormat : int { cfSymbolValue, cfValueSymbol, cfSymbolSpaceValue, cfValueSpaceSymbol, cfUnknown };
+enum TQORCurrencyFormat : int {
+    cfSymbolValue,
+    cfValueSymbol,
+    cfSymbolSpaceValue,
+    cfValueSpaceSymbol,
+    cfUnknown
+};
 
 enum TQORUrlType : int {
     urlHTTP,

@@ -102,17 +102,25 @@ constexpr std::array EnglishTexts = std::to_array<TQORTextRow>({
 });
 } // namespace
 
-TQORMathStrings::TQORMathStrings() { AddRows(elEnglishInt, EnglishTexts); }
+TQORMathStrings::TQORMathStrings() {
+    AddRows(elEnglishInt, EnglishTexts);
+}
 
 TQORMathStrings& MathStrings() {
     static TQORMathStrings Instance;
     return Instance;
 }
 
-std::string GetMathString(TQORLanguage Language, TQORResMath Id) { return MathStrings().GetName(Language, Id); }
+std::string GetMathString(TQORLanguage Language, TQORResMath Id) {
+    return MathStrings().GetName(Language, Id);
+}
 
-std::string GetMathString(TQORResMath Id) { return GetMathString(QORDefaultLanguage(), Id); }
+std::string GetMathString(TQORResMath Id) {
+    return GetMathString(QORDefaultLanguage(), Id);
+}
 
-void RaiseMathError(TQORResMath Id) { throw EMathError(GetMathString(Id)); }
+void RaiseMathError(TQORResMath Id) {
+    throw EMathError(GetMathString(Id));
+}
 
 } // namespace qor
