@@ -33,13 +33,8 @@ TCommentForm::TCommentForm(QWidget* Parent) : QDialog(Parent) {
     SetHelpTopic(this, HelpTopic);
     setFont(GeneralDM->Font());
 
-    auto* Bar = new QWidget(this);
-    Bar->setObjectName(QStringLiteral("MainTB"));
-    auto* BarLayout = new QHBoxLayout(Bar);
-    BarLayout->setContentsMargins(4, 2, 4, 2);
-    BarLayout->setSpacing(2);
-    HelpBtn = AddDialogButton(Bar, BarLayout, "HelpBtn", QStringLiteral("Help"), QStringLiteral("Help24"),
-                              QStringLiteral("Open <b>Help.</b>"));
+    const auto [Bar, BarLayout, Help] = AddDialogToolBar(this);
+    HelpBtn = Help;
     CancelBtn =
         AddDialogButton(Bar, BarLayout, "CancelBtn", QStringLiteral("Cancel"), QStringLiteral("Cancel24"),
                         QStringLiteral("Cancel Adding the Comment.<br>ShortCut: [Esc]"));

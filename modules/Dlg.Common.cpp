@@ -25,6 +25,18 @@ QToolButton* AddDialogButton(QWidget* Bar, QBoxLayout* Layout, const char* Name,
     return Button;
 }
 
+TDialogToolBar AddDialogToolBar(QWidget* Dialog) {
+    TDialogToolBar ToolBar;
+    ToolBar.Bar = new QWidget(Dialog);
+    ToolBar.Bar->setObjectName(QStringLiteral("MainTB"));
+    ToolBar.Layout = new QHBoxLayout(ToolBar.Bar);
+    ToolBar.Layout->setContentsMargins(4, 2, 4, 2);
+    ToolBar.Layout->setSpacing(2);
+    ToolBar.HelpBtn = AddDialogButton(ToolBar.Bar, ToolBar.Layout, "HelpBtn", QStringLiteral("Help"),
+                                      QStringLiteral("Help24"), QStringLiteral("Open <b>Help.</b>"));
+    return ToolBar;
+}
+
 TEnterHook::TEnterHook(QObject* Parent, QAbstractButton* Confirm) : QObject(Parent), FConfirm(Confirm) {
     QCoreApplication::instance()->installEventFilter(this);
 }

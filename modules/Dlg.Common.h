@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QBoxLayout;
+class QHBoxLayout;
 class QToolButton;
 class QWidget;
 
@@ -15,6 +16,14 @@ namespace revizu {
 // A flat tool-bar button with its caption beside its picture, added to Layout.
 QToolButton* AddDialogButton(QWidget* Bar, QBoxLayout* Layout, const char* Name, const QString& Caption,
                              const QString& Picture, const QString& Hint);
+
+// The tool bar across the top of a dialog, with its Help button first; the dialog adds its own buttons.
+struct TDialogToolBar {
+    QWidget* Bar = nullptr;
+    QHBoxLayout* Layout = nullptr;
+    QToolButton* HelpBtn = nullptr;
+};
+TDialogToolBar AddDialogToolBar(QWidget* Dialog);
 
 // Enter anywhere in the application presses a dialog's confirming button while the dialog exists, so a
 // user who types a title and presses Enter adds the comment instead of reaching the edit's own handling.

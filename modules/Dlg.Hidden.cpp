@@ -34,13 +34,8 @@ THiddenForm::THiddenForm(QWidget* Parent, qor::TQORMeasurement Measurement)
     setFont(GeneralDM->Font());
     resize(ClientSize);
 
-    auto* Bar = new QWidget(this);
-    Bar->setObjectName(QStringLiteral("MainTB"));
-    auto* BarLayout = new QHBoxLayout(Bar);
-    BarLayout->setContentsMargins(4, 2, 4, 2);
-    BarLayout->setSpacing(2);
-    HelpBtn = AddDialogButton(Bar, BarLayout, "HelpBtn", QStringLiteral("Help"), QStringLiteral("Help24"),
-                              QStringLiteral("Open <b>Help.</b>"));
+    const auto [Bar, BarLayout, Help] = AddDialogToolBar(this);
+    HelpBtn = Help;
     ClearBtn =
         AddDialogButton(Bar, BarLayout, "ClearBtn", QStringLiteral("Clear All"), QStringLiteral("Clear24"),
                         QStringLiteral("<b>Uncheck</b> all units.<br>ShortCut: [Alt-L]"));
