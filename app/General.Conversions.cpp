@@ -2,10 +2,13 @@
 
 #include "General.DS.h"
 #include "QOR.Conversion.Fractions.h"
+#include "QOR.Formatters.Components.h"
+#include "QOR.Formatters.Numeric.h"
 #include "QOR.VCL.Calculators.h"
 #include "QOR.VCL.UICtrls.EditRules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace revizu {
@@ -171,6 +174,29 @@ std::string TConversionState::ToText() const {
     if (FError)
         return ErrorText;
     return Shown(FToUnit, FToValue);
+}
+
+std::string TConversionState::ResultText() const {
+    return FBlank || FError ? std::string() : ToText();
+}
+
+std::string TConversionState::FullPrecisionText() const {
+    if (FBlank || FError)
+        return {};
+    if (ToIsComposite())
+        return ToText();
+    qor::TFormatSettings Settings = qor::ProcessFormatSettings();
+    if (const qor::TQORFormatter* Formatter = FConverter.Formatter())
+        Formatter->FloatFormatter()->EffectiveSettings(Settings);
+    // Every decimal asked for: the Double profile stops at its 15th significant digit.
+    constexpr int AllDecimals = 255;
+    constexpr int SciDecimals = 14;
+    constexpr double SmallestFixed = qor::TQORFloatFormatter::DefaultSciMin;
+    const qor::TQORFloatOptions Trimmed{.TrimTrailingZeroes = true};
+    const double Magnitude = std::fabs(FToValue);
+    if (Magnitude > 0 && Magnitude < SmallestFixed)
+        return qor::FloatToSciStr(Settings, SciDecimals, Trimmed, FToValue);
+    return qor::FloatToPlainStr(Settings, AllDecimals, Trimmed, FToValue);
 }
 
 void TConversionState::SwapValues() {

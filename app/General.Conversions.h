@@ -125,6 +125,12 @@ public:
     std::string FromText() const { return ValueToStr(FFromValue); }
     // The result, its parts for a composite unit, or ErrorText.
     std::string ToText() const;
+    // The result alone as the to field shows it; empty when there is none (an error, a blank from field).
+    std::string ResultText() const;
+    // The result with every digit a double holds here (15 significant), ungrouped, without trailing zeros,
+    // in the formatter's decimal separator, scientific below 1e-7 and from 1e15; a composite unit's as
+    // shown. Inches shown as fractions give their decimal value. Empty when there is no result.
+    std::string FullPrecisionText() const;
 
     // Whether Text reads as a value in the from unit (a composite text, or an expression).
     bool Reads(std::string_view Text) const;

@@ -11,6 +11,7 @@
 #include "Main.PolyList.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -27,12 +28,21 @@ struct TWindowKey {
     void (TMainForm::*Action)();
 };
 
+// What a key of the current page acts on: a button to press or to drop, or a menu entry to trigger.
+struct TModuleKeyTarget {
+    QAbstractButton* Button = nullptr;
+    QAction* Item = nullptr;
+    bool Drop = false;
+
+    bool Found() const { return Button != nullptr || Item != nullptr; }
+};
+
 namespace {
 
-enum TKeyAction { kaPress, kaDrop };
+enum TKeyAction { kaPress, kaDrop, kaItem };
 
-// A key of the pages of some modules: press a button (focus it, then click it), or drop it (focus it and
-// open its menu).
+// A key of the pages of some modules: press a button (focus it, then click it), drop it (focus it and
+// open its menu), or trigger a menu item (an action of that name), the focus staying where it is.
 struct TModuleKey {
     std::array<int, 3> Modules; // 0: no further module
     int Key;
@@ -45,6 +55,8 @@ constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
+constexpr Qt::KeyboardModifiers CtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers CtrlAlt = Qt::ControlModifier | Qt::AltModifier;
 
 constexpr std::array<int, 3> Prefs{modPrefHints, modPrefPrinting, modPrefUpdates};
 constexpr std::array<int, 3> Tables{modAWG, modPrefixes, modPaperSizes};
@@ -72,6 +84,7 @@ const TModuleKey ModuleKeys[] = {
     {Conv, Qt::Key_E, Alt, kaPress, "EditHideBtn"},      {Conv, Qt::Key_H, Alt, kaPress, "ToggleHideBtn"},
     {Conv, Qt::Key_L, Alt, kaPress, "ClearBtn"},         {Conv, Qt::Key_T, Alt, kaPress, "ShowAbbrevBtn"},
     {Conv, Qt::Key_F3, Alt, kaPress, "DelLogLine"},      {Gauges, Qt::Key_H, Alt, kaPress, "HideMCMBtn"},
+    {Conv, Qt::Key_C, CtrlShift, kaItem, "ResultItem"},  {Conv, Qt::Key_C, CtrlAlt, kaItem, "FullResultItem"},
 };
 
 bool InModules(const std::array<int, 3>& Modules, int Module) {
@@ -116,29 +129,31 @@ const TWindowKey* TMainForm::FindWindowKey(int Key, Qt::KeyboardModifiers Modifi
     return nullptr;
 }
 
-QAbstractButton* TMainForm::FindModuleKeyButton(int Key, Qt::KeyboardModifiers Modifiers, bool* Drop) const {
+TModuleKeyTarget TMainForm::FindModuleKey(int Key, Qt::KeyboardModifiers Modifiers) const {
     const TModulePage* Current = Page(CurrentModule());
     if (Current == nullptr)
-        return nullptr;
+        return {};
     for (const TModuleKey& Entry : ModuleKeys) {
         if (Entry.Key != Key || Entry.Modifiers != Modifiers || !InModules(Entry.Modules, CurrentModule()))
             continue;
+        if (Entry.Action == kaItem) {
+            auto* Item = Current->findChild<QAction*>(QString::fromLatin1(Entry.Control));
+            return Item != nullptr && Item->isEnabled() ? TModuleKeyTarget{.Item = Item} : TModuleKeyTarget{};
+        }
         // A button the page does not show (the log's while the log is hidden) takes no key.
         QAbstractButton* Button = Current->Button(Entry.Control);
         if (Button == nullptr || !Button->isVisibleTo(Current) || !Button->isEnabled())
-            return nullptr;
+            return {};
         if (Entry.Action == kaDrop && MenuOf(Button) == nullptr)
-            return nullptr;
-        *Drop = Entry.Action == kaDrop;
-        return Button;
+            return {};
+        return {.Button = Button, .Drop = Entry.Action == kaDrop};
     }
-    return nullptr;
+    return {};
 }
 
 bool TMainForm::IsShortcut(const QKeyEvent* Event) const {
-    bool Drop = false;
     return FindWindowKey(Event->key(), Modifiers(Event)) != nullptr ||
-           FindModuleKeyButton(Event->key(), Modifiers(Event), &Drop) != nullptr;
+           FindModuleKey(Event->key(), Modifiers(Event)).Found();
 }
 
 bool TMainForm::FormKeyDown(const QKeyEvent* Event) {
@@ -146,12 +161,16 @@ bool TMainForm::FormKeyDown(const QKeyEvent* Event) {
         (this->*Entry->Action)();
         return true;
     }
-    bool Drop = false;
-    QAbstractButton* Button = FindModuleKeyButton(Event->key(), Modifiers(Event), &Drop);
+    const TModuleKeyTarget Target = FindModuleKey(Event->key(), Modifiers(Event));
+    if (Target.Item != nullptr) {
+        Target.Item->trigger();
+        return true;
+    }
+    QAbstractButton* Button = Target.Button;
     if (Button == nullptr)
         return false;
     Button->setFocus(Qt::ShortcutFocusReason);
-    if (Drop) {
+    if (Target.Drop) {
         // After the key has been dealt with: the menu runs an event loop of its own.
         QMetaObject::invokeMethod(
             Button, [Button] { MenuOf(Button)->popup(Button->mapToGlobal(QPoint(0, Button->height()))); },

@@ -17,6 +17,7 @@ class QStackedWidget;
 namespace revizu {
 
 class IConversionsPage;
+struct TModuleKeyTarget;
 struct TWindowKey;
 class TModulePage;
 class TNavBar;
@@ -94,7 +95,7 @@ private:
     void OpenHelp(int Topic);
     // The window key or the current page's key for Key with exactly Modifiers; null when there is none.
     static const TWindowKey* FindWindowKey(int Key, Qt::KeyboardModifiers Modifiers);
-    QAbstractButton* FindModuleKeyButton(int Key, Qt::KeyboardModifiers Modifiers, bool* Drop) const;
+    TModuleKeyTarget FindModuleKey(int Key, Qt::KeyboardModifiers Modifiers) const;
 
     // The keys of the whole window.
     void KeyInfo();

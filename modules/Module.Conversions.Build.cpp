@@ -119,6 +119,14 @@ void TConversionsForm::CreateToolBar() {
     ClearPM->setObjectName(QStringLiteral("ClearPM"));
     ClearPM->addAction(QStringLiteral("Use Unit Names"), this, [this] { Copy(false); });
     ClearPM->addAction(QStringLiteral("Use Unit Abbrev"), this, [this] { Copy(true); });
+    ClearPM->addSeparator();
+    // The main window's key table presses these; the text after the tab only shows the key.
+    ClearPM->addAction(QStringLiteral("Copy Result\tCtrl+Shift+C"), this, [this] { CopyResult(false); })
+        ->setObjectName(QStringLiteral("ResultItem"));
+    ClearPM
+        ->addAction(QStringLiteral("Copy Result (Full Precision)\tCtrl+Alt+C"), this,
+                    [this] { CopyResult(true); })
+        ->setObjectName(QStringLiteral("FullResultItem"));
     CopyBtn->setMenu(ClearPM);
     CopyBtn->setPopupMode(QToolButton::MenuButtonPopup);
     ClearBtn = NewToolBarButton(MainTB, "ClearBtn", "Clear24", "Clear");
@@ -263,7 +271,7 @@ void TConversionsForm::UpdatePreferences() {
         {ClearBtn, "<b>Clears</b> all fields.<br>ShortCut: [Alt-L]"},
         {CopyBtn,
          "Copies the current conversion<br>ShortCut: [Ctrl-C]<br>Shortcut: [Alt-C] show the Drop Down "
-         "Menu."},
+         "Menu.<br>The result alone: [Ctrl-Shift-C], with full precision: [Ctrl-Alt-C]"},
         {HelpBtn, "Open <b>Help.</b><br>ShortCut: [F1]"},
         {ToggleHideBtn, "Toggle whether Hidden units are visible.<br>ShortCut: [Alt-H]"},
         {EditHideBtn, "Brings up Hide Unit Dialog.<br>ShortCut: [Alt-E]"},

@@ -23,6 +23,7 @@
 #include <QScopedValueRollback>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -523,6 +524,16 @@ QString TConversionsForm::ConversionLine(bool Abbreviations) const {
 
 void TConversionsForm::Copy(bool Abbreviations) {
     QApplication::clipboard()->setText(ConversionLine(Abbreviations));
+}
+
+void TConversionsForm::CopyResult(bool FullPrecision) {
+    const std::string Text = FullPrecision ? FState.FullPrecisionText() : FState.ResultText();
+    if (Text.empty()) {
+        QToolTip::showText(CopyBtn->mapToGlobal(QPoint(0, CopyBtn->height())),
+                           QString::fromLatin1(NoResultToCopyText), CopyBtn);
+        return;
+    }
+    QApplication::clipboard()->setText(QString::fromStdString(Text));
 }
 
 } // namespace revizu

@@ -36,6 +36,8 @@ class TConversionsForm : public TModulePage, public IConversionsPage {
 
 public:
     static constexpr int LogHeight = 210;
+    // What Copy Result says when there is no result (an error, a blank from field).
+    static constexpr const char* NoResultToCopyText = "There is no result to copy.";
 
     explicit TConversionsForm(QWidget* Parent);
     // Records the selected rows into the preferences ("From List Index", "To List Index").
@@ -168,6 +170,8 @@ private:
     void EditHidden();
     void Clear();
     void Copy(bool Abbreviations);
+    // The result alone, as shown or with every digit; an error copies nothing and says so at Copy.
+    void CopyResult(bool FullPrecision);
     void ShowCalculator();
     void ShowUnitHelp();
     void PlaceHeader();

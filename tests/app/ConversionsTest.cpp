@@ -168,6 +168,42 @@ TEST_F(ConversionsTest, AFailingConversionShowsTheErrorAndKeepsTheLastResult) {
     EXPECT_EQ(State.ToValue(), Last);
 }
 
+TEST_F(ConversionsTest, TheResultAloneIsCopiedAsShownOrWithEveryDigit) {
+    Formatter.FloatSettings()->SetShowThousands(true);
+    const int Metres = qor::edtMetres;
+    const struct {
+        const char* Name;
+        int From;
+        int To;
+        const char* Typed;
+        const char* Shown;
+        const char* Full;
+    } Cases[] = {
+        {"a plain result", qor::edtFeet, Metres, "1", "0.3048", "0.3048"},
+        {"digits beyond the decimals", Metres, Metres, "1/3", "0.3333", "0.333333333333333"},
+        {"grouping only where shown", qor::edtFeet, qor::edtInches, "5280000", "63,360,000.0000", "63360000"},
+        {"a tiny value in the scientific form", Metres, Metres, "0.000000001234", "1.2340E-9", "1.234E-9"},
+        {"a huge value in the scientific form", Metres, Metres, "1.5*10^20", "1.5000E+20", "1.5E+20"},
+        {"a negative value", Metres, Metres, "-2.5", "-2.5000", "-2.5"},
+        {"a composite unit as shown", qor::edtInches, FeetInches(), "62.5", "", ""},
+        {"an error copies nothing", Metres, Metres, "2*abc", "", ""},
+        {"a blank field copies nothing", Metres, Metres, "", "", ""},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Distance(Case.From, Case.To);
+        Typed(Case.Typed);
+        if (State.ToIsComposite()) {
+            EXPECT_FALSE(State.ToText().empty());
+            EXPECT_EQ(State.ResultText(), State.ToText());
+            EXPECT_EQ(State.FullPrecisionText(), State.ToText());
+            continue;
+        }
+        EXPECT_EQ(State.ResultText(), Case.Shown);
+        EXPECT_EQ(State.FullPrecisionText(), Case.Full);
+    }
+}
+
 } // namespace
 
 } // namespace revizu::test

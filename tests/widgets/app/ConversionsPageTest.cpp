@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <functional>
 
@@ -66,6 +67,9 @@ private Q_SLOTS:
     void typingIntoAGridSearchesIt();
     void hidingAUnitSelectsTheRowAboveAndCountsIt();
     void copyPutsTheConversionLineOnTheClipboard();
+    void copyResultKeysPutTheNumberAloneOnTheClipboard_data();
+    void copyResultKeysPutTheNumberAloneOnTheClipboard();
+    void copyResultOfAnErrorCopiesNothingAndSaysSo();
     void clearResetsValueDecimalsScaleAndUnits();
     void thePopupCalculatorOpensUnderItsButtonAndItsDecimalsLastOnlyWhenAccepted();
     void theAbbreviationColumnAndUnitHelpFollowTheirButtons();
@@ -351,6 +355,60 @@ void ConversionsPageTest::copyPutsTheConversionLineOnTheClipboard() {
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("10.0000 Feet = 3.0480 Metres"));
     Conversions->ClearPM->actions().at(1)->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("10.0000 ft = 3.0480 m"));
+}
+
+void ConversionsPageTest::copyResultKeysPutTheNumberAloneOnTheClipboard_data() {
+    QTest::addColumn<int>("ToUnit");
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<int>("Modifiers");
+    QTest::addColumn<QString>("Copied");
+    const int Shown = int(Qt::ControlModifier | Qt::ShiftModifier);
+    const int Full = int(Qt::ControlModifier | Qt::AltModifier);
+    QTest::newRow("Ctrl+Shift+C: the result as shown")
+        << int(qor::edtMetres) << QStringLiteral("10") << Shown << QStringLiteral("3.0480");
+    QTest::newRow("Ctrl+Alt+C: every digit")
+        << int(qor::edtMetres) << QStringLiteral("1/7") << Full << QStringLiteral("0.0435428571428571");
+    QTest::newRow("Ctrl+Alt+C: no grouping")
+        << int(qor::edtInches) << QStringLiteral("5280000") << Full << QStringLiteral("63360000");
+}
+
+void ConversionsPageTest::copyResultKeysPutTheNumberAloneOnTheClipboard() {
+    QFETCH(int, ToUnit);
+    QFETCH(QString, Typed);
+    QFETCH(int, Modifiers);
+    QFETCH(QString, Copied);
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    QVERIFY(Conversions->SelectUnits(qor::edtFeet, ToUnit));
+    TypeInto(Conversions->FromValue, Typed);
+    QTest::keyClick(Conversions->FromValue, Qt::Key_C, Qt::KeyboardModifiers(Modifiers));
+    QCOMPARE(QApplication::clipboard()->text(), Copied);
+    // The key reached no field, and the typed text stays as it was.
+    QCOMPARE(Conversions->FromValue->text(), Typed);
+    QCOMPARE(QApplication::focusWidget(), Conversions->FromValue);
+}
+
+void ConversionsPageTest::copyResultOfAnErrorCopiesNothingAndSaysSo() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    QVERIFY(Conversions->SelectUnits(qor::edtFeet, qor::edtMetres));
+    // The menu lists both with their keys.
+    QStringList Entries;
+    for (const QAction* Item : Conversions->ClearPM->actions())
+        Entries << Item->text();
+    QVERIFY(Entries.contains(QStringLiteral("Copy Result\tCtrl+Shift+C")));
+    QVERIFY(Entries.contains(QStringLiteral("Copy Result (Full Precision)\tCtrl+Alt+C")));
+
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    TypeInto(Conversions->FromValue, QStringLiteral("2*abc"));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("<< Error >>"));
+    for (const Qt::KeyboardModifiers Modifiers :
+         {Qt::ControlModifier | Qt::ShiftModifier, Qt::ControlModifier | Qt::AltModifier}) {
+        QToolTip::hideText();
+        QTest::keyClick(Conversions->FromValue, Qt::Key_C, Modifiers);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        QCOMPARE(QToolTip::text(), QString::fromLatin1(TConversionsForm::NoResultToCopyText));
+    }
 }
 
 void ConversionsPageTest::clearResetsValueDecimalsScaleAndUnits() {

@@ -220,9 +220,9 @@ void KeysTest::keysThatMatchNothingReachTheFocusedControl_data() {
     QTest::addColumn<int>("Key");
     QTest::addColumn<Qt::KeyboardModifiers>("Modifiers");
     QTest::addColumn<bool>("Hidden");
-    QTest::newRow("Ctrl+Shift+C has a modifier too many")
+    QTest::newRow("Ctrl+Alt+Shift+C has a modifier too many")
         << int(modConversions) << "CopyBtn" << int(Qt::Key_C)
-        << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << false;
+        << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier) << false;
     QTest::newRow("Ctrl+C on a calculator page") << int(modCircleCalc) << "CopyBtn" << int(Qt::Key_C)
                                                  << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
     QTest::newRow("F2 while the log is hidden")
