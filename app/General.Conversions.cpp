@@ -4,6 +4,7 @@
 #include "QOR.Conversion.Fractions.h"
 #include "QOR.Formatters.Components.h"
 #include "QOR.Formatters.Numeric.h"
+#include "QOR.Text.h"
 #include "QOR.VCL.Calculators.h"
 #include "QOR.VCL.UICtrls.EditRules.h"
 
@@ -53,7 +54,7 @@ std::string UnitCellText(const TQORUnitListRow& Row, int Column) {
 TGridCell TGridSearch::Next(std::span<const TQORUnitListRow> Rows, std::string_view Text) {
     if (Text.empty())
         return {};
-    if (!SameTextIgnoringCase(Text, FLastSearch)) {
+    if (!qor::QORSameTextNoCase(Text, FLastSearch)) {
         FCell = {};
         FLastSearch = std::string(Text);
     }
@@ -133,7 +134,7 @@ void TConversionState::ReadFromText(std::string_view Text) {
     // The field shows a rounded text: reading that text back must not replace the exact value behind it.
     // Another text that merely rounds alike ("0.3" beside a shown "0.30") is the value the user means.
     const std::string Held = qor::QORTrimEditText(ValueToStr(FFromValue), true, true);
-    if (!SameTextIgnoringCase(Trimmed, Held))
+    if (!qor::QORSameTextNoCase(Trimmed, Held))
         FFromValue = Value;
 }
 

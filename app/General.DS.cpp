@@ -1,20 +1,13 @@
 #include "General.DS.h"
 
 #include "QOR.Conversion.Components.h"
+#include "QOR.Text.h"
 
 #include <algorithm>
 
 namespace revizu {
 
 namespace {
-
-char LowerAsciiChar(char C) {
-    return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
-}
-
-bool SameCharIgnoringCase(char X, char Y) {
-    return LowerAsciiChar(X) == LowerAsciiChar(Y);
-}
 
 int FirstModuleOf(TModuleGroup Group) {
     switch (Group) {
@@ -60,16 +53,12 @@ int TModuleState::PanelModule(TModuleGroup Group) const {
 
 bool LessIgnoringCase(std::string_view A, std::string_view B) {
     return std::lexicographical_compare(A.begin(), A.end(), B.begin(), B.end(), [](char X, char Y) {
-        return static_cast<unsigned char>(LowerAsciiChar(X)) < static_cast<unsigned char>(LowerAsciiChar(Y));
+        return static_cast<unsigned char>(qor::QORLower(X)) < static_cast<unsigned char>(qor::QORLower(Y));
     });
 }
 
-bool SameTextIgnoringCase(std::string_view A, std::string_view B) {
-    return std::equal(A.begin(), A.end(), B.begin(), B.end(), SameCharIgnoringCase);
-}
-
 bool ContainsIgnoringCase(std::string_view Text, std::string_view Part) {
-    return std::search(Text.begin(), Text.end(), Part.begin(), Part.end(), SameCharIgnoringCase) !=
+    return std::search(Text.begin(), Text.end(), Part.begin(), Part.end(), qor::QORSameCharNoCase) !=
            Text.end();
 }
 

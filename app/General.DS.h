@@ -61,7 +61,6 @@ qor::TQORStringList SortedMeasurementList(const qor::TQORUnitConversion& Convert
 void SortByTextIgnoringCase(qor::TQORStringList& List);
 // Texts compared without regard to ASCII case; other bytes (the UTF-8 of µ or ³) by their value.
 bool LessIgnoringCase(std::string_view A, std::string_view B);
-bool SameTextIgnoringCase(std::string_view A, std::string_view B);
 bool ContainsIgnoringCase(std::string_view Text, std::string_view Part);
 
 // A stored list index that is usable for a list of Count entries; 0 otherwise.

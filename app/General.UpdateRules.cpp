@@ -1,5 +1,7 @@
 #include "General.UpdateRules.h"
 
+#include "QOR.Text.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -9,18 +11,6 @@ namespace {
 
 constexpr std::size_t MaxVersionNumbers = 4;
 constexpr std::size_t MaxNumberDigits = 6;
-
-bool IsBlank(char C) {
-    return C == ' ' || C == '\t' || C == '\r' || C == '\n';
-}
-
-std::string_view Trimmed(std::string_view Text) {
-    while (!Text.empty() && IsBlank(Text.front()))
-        Text.remove_prefix(1);
-    while (!Text.empty() && IsBlank(Text.back()))
-        Text.remove_suffix(1);
-    return Text;
-}
 
 } // namespace
 
@@ -46,7 +36,7 @@ std::string TRevizuVersion::Text() const {
 }
 
 std::optional<TRevizuVersion> ParseVersion(std::string_view Text) {
-    Text = Trimmed(Text);
+    Text = qor::QORTrimmed(Text);
     TRevizuVersion Version;
     while (true) {
         const std::size_t Dot = Text.find('.');

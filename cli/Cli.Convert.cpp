@@ -1,6 +1,7 @@
 #include "Cli.Convert.h"
 
 #include "Cli.Text.h"
+#include "QOR.Text.h"
 
 #include <algorithm>
 #include <optional>
@@ -46,9 +47,9 @@ TRequest SplitLine(TSession& Session, std::string_view Line) {
     }
     const std::size_t First = Line.find('\t');
     const std::size_t Second = Line.find('\t', First + 1);
-    return {std::string(Trimmed(Line.substr(0, First))),
-            std::string(Trimmed(Line.substr(First + 1, Second - First - 1))),
-            std::string(Trimmed(Line.substr(Second + 1)))};
+    return {std::string(qor::QORTrimmed(Line.substr(0, First))),
+            std::string(qor::QORTrimmed(Line.substr(First + 1, Second - First - 1))),
+            std::string(qor::QORTrimmed(Line.substr(Second + 1)))};
 }
 
 TConverter::TConverter(TSession& Session, std::ostream& Out, std::ostream& Err)
@@ -100,7 +101,7 @@ TExitStatus TConverter::RunLines(std::istream& In) {
         if (!Text.empty() && Text.back() == '\r') {
             Text.pop_back();
         }
-        if (Trimmed(Text).empty()) {
+        if (qor::QORTrimmed(Text).empty()) {
             if (!FSession.Options().Json) {
                 FOut.Line({});
             }

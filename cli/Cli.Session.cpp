@@ -2,6 +2,7 @@
 
 #include "Cli.Errors.h"
 #include "Cli.Text.h"
+#include "QOR.Text.h"
 
 #include "QOR.Conversion.Fractions.h"
 #include "QOR.Formatters.Numeric.h"
@@ -111,7 +112,7 @@ TUnitIndex& TSession::Units() {
 }
 
 double TSession::ReadValue(TUnitRef Unit, std::string_view Text) {
-    const std::string_view Value = Trimmed(Text);
+    const std::string_view Value = qor::QORTrimmed(Text);
     if (Value.empty()) {
         Failure("no value to convert");
     }

@@ -7,8 +7,6 @@
 
 namespace ridezuri {
 
-// Without the blanks, tabs and line ends around it.
-std::string_view Trimmed(std::string_view Text);
 // Words joined by single blanks.
 std::string Joined(std::span<const std::string> Words);
 // Display width of UTF-8 text: one column per character.

@@ -2,6 +2,7 @@
 
 #include "Cli.Errors.h"
 #include "Cli.Text.h"
+#include "QOR.Text.h"
 
 namespace ridezuri {
 
@@ -34,7 +35,7 @@ const TUnitPair& TUnitIndex::Resolve(std::string_view From, std::string_view To)
         const std::string Within = FMatcher.Measurement()
                                        ? " in " + FConverter.GetMeasurementName(*FMatcher.Measurement())
                                        : std::string();
-        UsageError(Trimmed(Text).empty()
+        UsageError(qor::QORTrimmed(Text).empty()
                        ? "missing unit"
                        : "unknown unit " + Quoted(Text) + Within + " (see ridezuri search)");
     }

@@ -4,6 +4,7 @@
 #include "QOR.Calculator.Engine.h"
 
 #include "QOR.Formatters.Numeric.h"
+#include "QOR.Text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,27 +13,13 @@
 namespace qor {
 
 namespace {
-char LowerAscii(char Ch) {
-    return Ch >= 'A' && Ch <= 'Z' ? static_cast<char>(Ch - 'A' + 'a') : Ch;
-}
-
-bool IsDigit(char Ch) {
-    return Ch >= '0' && Ch <= '9';
-}
-
-std::string LowerAscii(std::string_view Text) {
-    std::string Result(Text);
-    std::transform(Result.begin(), Result.end(), Result.begin(), [](char Ch) { return LowerAscii(Ch); });
-    return Result;
-}
-
 // Removes every occurrence of What, ignoring the case of ASCII letters.
 std::string RemoveIgnoringCase(std::string_view Text, std::string_view What) {
     if (What.empty()) {
         return std::string(Text);
     }
-    const std::string LowerText = LowerAscii(Text);
-    const std::string LowerWhat = LowerAscii(What);
+    const std::string LowerText = QORLowered(Text);
+    const std::string LowerWhat = QORLowered(What);
     std::string Result;
     Result.reserve(Text.size());
     std::size_t From = 0;
@@ -43,17 +30,6 @@ std::string RemoveIgnoringCase(std::string_view Text, std::string_view What) {
     }
     Result.append(Text.substr(From));
     return Result;
-}
-
-std::string_view Trim(std::string_view Text) {
-    const auto Blank = [](char Ch) { return static_cast<unsigned char>(Ch) <= ' '; };
-    while (!Text.empty() && Blank(Text.front())) {
-        Text.remove_prefix(1);
-    }
-    while (!Text.empty() && Blank(Text.back())) {
-        Text.remove_suffix(1);
-    }
-    return Text;
 }
 
 // A variable's value as the tokenizer reads it back: the shortest text that gives the same Extended
@@ -204,7 +180,7 @@ bool TQORCalcEngine::Tokenize(std::string_view Text, TSteps& Steps, std::string&
     const std::string_view D = S.DecimalSeparator;
     const std::string_view G = S.ThousandSeparator;
 
-    std::string T = LowerAscii(Trim(Text));
+    std::string T = QORLowered(QORTrimmed(Text));
     while (!T.empty() && std::string_view("+-*/^@x").find(T.back()) != std::string_view::npos) {
         T.pop_back();
     }
@@ -223,7 +199,8 @@ bool TQORCalcEngine::Tokenize(std::string_view Text, TSteps& Steps, std::string&
             return true;
         }
         // A name with a digit after it: x3, pi2.
-        if (IsDigit(Name.back()) && ResolveName(std::string_view(Name).substr(0, Name.size() - 1), Steps)) {
+        if (QORIsDigit(Name.back()) &&
+            ResolveName(std::string_view(Name).substr(0, Name.size() - 1), Steps)) {
             Steps.push_back({QORDigitOp(Name.back() - '0')});
             return true;
         }
@@ -234,7 +211,7 @@ bool TQORCalcEngine::Tokenize(std::string_view Text, TSteps& Steps, std::string&
     for (std::size_t I = 0; I < T.size();) {
         const std::string_view Rest = std::string_view(T).substr(I);
         const char Ch = T[I];
-        if (static_cast<unsigned char>(Ch) <= ' ') {
+        if (QORIsBlank(Ch)) {
             if (!EndName()) {
                 return false;
             }
@@ -252,9 +229,9 @@ bool TQORCalcEngine::Tokenize(std::string_view Text, TSteps& Steps, std::string&
             Steps.push_back({IsDecimal ? TQORCalcOp::DecimalSeparator : SymbolOp(Ch)});
             I += IsDecimal ? D.size() : 1;
         } else {
-            if (IsDigit(Ch) && Buffer.empty()) {
+            if (QORIsDigit(Ch) && Buffer.empty()) {
                 Steps.push_back({QORDigitOp(Ch - '0')});
-            } else if (IsDigit(Ch) && Buffer == "e") {
+            } else if (QORIsDigit(Ch) && Buffer == "e") {
                 Steps.push_back({TQORCalcOp::Exponent});
                 Steps.push_back({QORDigitOp(Ch - '0')});
                 Buffer.clear();

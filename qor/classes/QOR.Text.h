@@ -5,11 +5,14 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace qor {
 
-// A blank is the space or an ASCII control character (bytes 0 to 32), as the platform's trim took them.
+// A blank is the space or an ASCII control character (bytes 0 to 32), as the platform's trim took them. It
+// is the one rule of the whole program: every trim and blank test of the library, the command line and the
+// application uses these helpers. DEL and the no-break space (UTF-8 C2 A0) are not blanks.
 constexpr bool QORIsBlank(char C) {
     return static_cast<unsigned char>(C) <= ' ';
 }
@@ -30,6 +33,13 @@ constexpr char QORUpper(char C) {
     return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C;
 }
 
+// A copy with the ASCII letters in lower case.
+inline std::string QORLowered(std::string_view Text) {
+    std::string Result(Text);
+    std::transform(Result.begin(), Result.end(), Result.begin(), QORLower);
+    return Result;
+}
+
 constexpr bool QORSameCharNoCase(char A, char B) {
     return QORLower(A) == QORLower(B);
 }
@@ -38,15 +48,25 @@ constexpr bool QORSameTextNoCase(std::string_view A, std::string_view B) {
     return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), QORSameCharNoCase);
 }
 
-// Without the blanks at both ends.
-constexpr std::string_view QORTrimmed(std::string_view Text) {
+// Without the blanks at the start.
+constexpr std::string_view QORTrimmedStart(std::string_view Text) {
     while (!Text.empty() && QORIsBlank(Text.front())) {
         Text.remove_prefix(1);
     }
+    return Text;
+}
+
+// Without the blanks at the end.
+constexpr std::string_view QORTrimmedEnd(std::string_view Text) {
     while (!Text.empty() && QORIsBlank(Text.back())) {
         Text.remove_suffix(1);
     }
     return Text;
+}
+
+// Without the blanks at both ends.
+constexpr std::string_view QORTrimmed(std::string_view Text) {
+    return QORTrimmedEnd(QORTrimmedStart(Text));
 }
 
 } // namespace qor

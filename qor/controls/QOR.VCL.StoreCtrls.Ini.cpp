@@ -1,5 +1,7 @@
 #include "QOR.VCL.StoreCtrls.Ini.h"
 
+#include "QOR.Text.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,38 +15,13 @@ namespace qor {
 
 namespace {
 
-// Only spaces and tabs pad a key or value; any other byte, control characters included, is kept.
-bool IsBlank(char C) {
-    return C == ' ' || C == '\t';
-}
-
-std::string_view Trim(std::string_view Text) {
-    while (!Text.empty() && IsBlank(Text.front())) {
-        Text.remove_prefix(1);
-    }
-    while (!Text.empty() && IsBlank(Text.back())) {
-        Text.remove_suffix(1);
-    }
-    return Text;
-}
-
-std::string LowerCase(std::string_view Text) {
-    std::string Result(Text);
-    for (char& C : Result) {
-        if (C >= 'A' && C <= 'Z') {
-            C = static_cast<char>(C - 'A' + 'a');
-        }
-    }
-    return Result;
-}
-
 bool HasLineBreakOrZero(std::string_view Text) {
     return Text.find_first_of(std::string_view("\r\n\0", 3)) != Text.npos;
 }
 
 // A name a line can hold and that reads back unchanged.
 bool IsValidSection(std::string_view Name) {
-    return !Name.empty() && Trim(Name) == Name && !HasLineBreakOrZero(Name);
+    return !Name.empty() && QORTrimmed(Name) == Name && !HasLineBreakOrZero(Name);
 }
 
 // Keys also must not hide a "=" or look like a comment or a section header.
@@ -129,8 +106,9 @@ int WriteAll(int Fd, std::string_view Text) {
 // ---------------------------------------------------------------------------------------------------------
 // Values
 
+// Reading drops the blanks around a name or a value, so a value that starts or ends with one is quoted.
 std::string EncodeIniValue(std::string_view Value) {
-    const bool NeedsQuotes = (!Value.empty() && (IsBlank(Value.front()) || IsBlank(Value.back()))) ||
+    const bool NeedsQuotes = (!Value.empty() && (QORIsBlank(Value.front()) || QORIsBlank(Value.back()))) ||
                              HasLineBreakOrZero(Value) || IsQuoted(Value);
     if (!NeedsQuotes) {
         return std::string(Value);
@@ -158,7 +136,7 @@ std::string EncodeIniValue(std::string_view Value) {
 }
 
 std::string DecodeIniValue(std::string_view Text) {
-    Text = Trim(Text);
+    Text = QORTrimmed(Text);
     if (!IsQuoted(Text)) {
         return std::string(Text);
     }
@@ -205,12 +183,12 @@ void TQORMemIniFile::Clear() {
 }
 
 const TQORMemIniFile::TSection* TQORMemIniFile::FindSection(std::string_view Section) const {
-    const auto Found = FSectionIndex.find(LowerCase(Section));
+    const auto Found = FSectionIndex.find(QORLowered(Section));
     return Found == FSectionIndex.end() ? nullptr : &FSections[Found->second];
 }
 
 TQORMemIniFile::TSection& TQORMemIniFile::AddSection(std::string_view Section) {
-    const auto [Found, Added] = FSectionIndex.emplace(LowerCase(Section), FSections.size());
+    const auto [Found, Added] = FSectionIndex.emplace(QORLowered(Section), FSections.size());
     if (Added) {
         FSections.push_back(TSection{std::string(Section), {}, {}});
     }
@@ -218,7 +196,7 @@ TQORMemIniFile::TSection& TQORMemIniFile::AddSection(std::string_view Section) {
 }
 
 bool TQORMemIniFile::AddEntry(TSection& Target, std::string_view Ident, std::string_view Value) {
-    const bool Added = Target.Index.emplace(LowerCase(Ident), Target.Entries.size()).second;
+    const bool Added = Target.Index.emplace(QORLowered(Ident), Target.Entries.size()).second;
     if (Added) {
         Target.Entries.emplace_back(std::string(Ident), std::string(Value));
     }
@@ -239,12 +217,12 @@ void TQORMemIniFile::SetText(std::string_view Text) {
         if (Line.ends_with('\r')) {
             Line.remove_suffix(1);
         }
-        Line = Trim(Line);
+        Line = QORTrimmed(Line);
         if (Line.empty() || Line.front() == ';') {
             continue;
         }
         if (Line.front() == '[' && Line.back() == ']') {
-            const std::string_view Name = Trim(Line.substr(1, Line.size() - 2));
+            const std::string_view Name = QORTrimmed(Line.substr(1, Line.size() - 2));
             // Lines under a header that names no section belong nowhere.
             Current = IsValidSection(Name) ? &AddSection(Name) : nullptr;
             continue;
@@ -253,7 +231,7 @@ void TQORMemIniFile::SetText(std::string_view Text) {
         if (Current == nullptr || Equals == Line.npos) {
             continue;
         }
-        const std::string_view Ident = Trim(Line.substr(0, Equals));
+        const std::string_view Ident = QORTrimmed(Line.substr(0, Equals));
         if (IsValidKey(Ident)) {
             AddEntry(*Current, Ident, DecodeIniValue(Line.substr(Equals + 1)));
         }
@@ -280,13 +258,13 @@ bool TQORMemIniFile::SectionExists(std::string_view Section) const {
 
 bool TQORMemIniFile::ValueExists(std::string_view Section, std::string_view Ident) const {
     const TSection* Found = FindSection(Section);
-    return Found != nullptr && Found->Index.contains(LowerCase(Ident));
+    return Found != nullptr && Found->Index.contains(QORLowered(Ident));
 }
 
 std::string TQORMemIniFile::ReadString(std::string_view Section, std::string_view Ident,
                                        std::string_view Default) const {
     if (const TSection* Found = FindSection(Section)) {
-        const auto Entry = Found->Index.find(LowerCase(Ident));
+        const auto Entry = Found->Index.find(QORLowered(Ident));
         if (Entry != Found->Index.end()) {
             return Found->Entries[Entry->second].second;
         }
@@ -303,7 +281,7 @@ void TQORMemIniFile::WriteString(std::string_view Section, std::string_view Iden
     }
     TSection& Target = AddSection(Section);
     if (!AddEntry(Target, Ident, Value)) {
-        std::string& Stored = Target.Entries[Target.Index[LowerCase(Ident)]].second;
+        std::string& Stored = Target.Entries[Target.Index[QORLowered(Ident)]].second;
         if (Stored == Value) {
             return;
         }
@@ -314,19 +292,19 @@ void TQORMemIniFile::WriteString(std::string_view Section, std::string_view Iden
 }
 
 void TQORMemIniFile::DeleteKey(std::string_view Section, std::string_view Ident) {
-    const auto Found = FSectionIndex.find(LowerCase(Section));
+    const auto Found = FSectionIndex.find(QORLowered(Section));
     if (Found == FSectionIndex.end()) {
         return;
     }
     TSection& Target = FSections[Found->second];
-    const auto Entry = Target.Index.find(LowerCase(Ident));
+    const auto Entry = Target.Index.find(QORLowered(Ident));
     if (Entry == Target.Index.end()) {
         return;
     }
     Target.Entries.erase(Target.Entries.begin() + static_cast<std::ptrdiff_t>(Entry->second));
     Target.Index.clear();
     for (size_t I = 0; I < Target.Entries.size(); ++I) {
-        Target.Index.emplace(LowerCase(Target.Entries[I].first), I);
+        Target.Index.emplace(QORLowered(Target.Entries[I].first), I);
     }
     FModified = true;
     Changed();

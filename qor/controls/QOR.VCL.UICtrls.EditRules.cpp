@@ -4,6 +4,7 @@
 #include "QOR.Formatters.Numeric.h"
 #include "QOR.Math.Globals.h"
 #include "QOR.Resources.Globals.h"
+#include "QOR.Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,24 +14,11 @@ namespace qor {
 namespace {
 
 bool IsDigit(std::string_view Typed) {
-    return Typed.size() == 1 && Typed[0] >= '0' && Typed[0] <= '9';
+    return Typed.size() == 1 && QORIsDigit(Typed[0]);
 }
 
 bool IsControl(std::string_view Typed) {
     return Typed.empty() || static_cast<unsigned char>(Typed[0]) < ' ' || Typed[0] == '\x7f';
-}
-
-// A blank is the space or a control character, as the platform's trim took them.
-bool IsEditBlank(char C) {
-    return static_cast<unsigned char>(C) <= ' ';
-}
-
-// Letters compared without regard to case, A to Z only: the null text is plain ASCII, and the C library's
-// case rules follow the locale.
-bool SameTextIgnoringCase(std::string_view A, std::string_view B) {
-    const auto Lower = [](char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C; };
-    return A.size() == B.size() &&
-           std::equal(A.begin(), A.end(), B.begin(), [&](char X, char Y) { return Lower(X) == Lower(Y); });
 }
 
 // Whether the first character is a bracket that the last one closes: "(12.5)", but not "(1+2)*(3)".
@@ -217,15 +205,13 @@ std::string QORRegroupThousands(std::string_view Text, const TFormatSettings& Se
 }
 
 std::string QORTrimEditText(std::string_view Text, bool Leading, bool Trailing) {
-    size_t First = 0;
-    size_t Last = Text.size();
-    while (Leading && First < Last && IsEditBlank(Text[First])) {
-        ++First;
+    if (Leading) {
+        Text = QORTrimmedStart(Text);
     }
-    while (Trailing && Last > First && IsEditBlank(Text[Last - 1])) {
-        --Last;
+    if (Trailing) {
+        Text = QORTrimmedEnd(Text);
     }
-    return std::string(Text.substr(First, Last - First));
+    return std::string(Text);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -233,7 +219,7 @@ std::string QORTrimEditText(std::string_view Text, bool Leading, bool Trailing) 
 TQORCalcEditText QORCalcEditText(const TQORFormatter* Formatter, std::string_view Text) {
     TQORCalcEditText Result;
     Result.Expression = QORTrimEditText(Text, true, true);
-    if (SameTextIgnoringCase(Result.Expression, QORNullText(Formatter))) {
+    if (QORSameTextNoCase(Result.Expression, QORNullText(Formatter))) {
         Result.Null = true;
         return Result;
     }

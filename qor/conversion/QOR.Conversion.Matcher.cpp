@@ -2,6 +2,7 @@
 
 #include "QOR.Conversion.Components.h"
 #include "QOR.Conversion.h"
+#include "QOR.Text.h"
 
 #include <algorithm>
 #include <array>
@@ -20,26 +21,9 @@ constexpr int Tier(int Rank) {
     return Rank <= rkAbbrevCase ? 0 : Rank <= rkPlain ? 1 : 2;
 }
 
-constexpr char Lower(char C) {
-    return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
-}
-
-constexpr bool IsLetter(char C) {
-    return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z');
-}
-
 // Left out of plain spellings and between the words of names: "light-year", "fl.oz", "N*m", "m^2".
 constexpr bool IsSeparator(char C) {
-    return C == ' ' || C == '-' || C == '_' || C == '.' || C == '*' || C == '^';
-}
-
-std::string_view Trimmed(std::string_view Text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    const std::size_t First = Text.find_first_not_of(Blanks);
-    if (First == std::string_view::npos) {
-        return {};
-    }
-    return Text.substr(First, Text.find_last_not_of(Blanks) - First + 1);
+    return QORIsBlank(C) || C == '-' || C == '_' || C == '.' || C == '*' || C == '^';
 }
 
 // ASCII letters in lower case, blanks left out: "ft/in" and "FT / IN" both give "ft/in".
@@ -47,8 +31,8 @@ std::string Key(std::string_view Text) {
     std::string Result;
     Result.reserve(Text.size());
     for (const char C : Text) {
-        if (C != ' ') {
-            Result += Lower(C);
+        if (!QORIsBlank(C)) {
+            Result += QORLower(C);
         }
     }
     return Result;
@@ -58,22 +42,15 @@ std::string Key(std::string_view Text) {
 bool KeyEquals(std::string_view KeyText, std::string_view Text) {
     std::size_t K = 0;
     for (const char C : Text) {
-        if (C == ' ') {
+        if (QORIsBlank(C)) {
             continue;
         }
-        if (K == KeyText.size() || KeyText[K] != Lower(C)) {
+        if (K == KeyText.size() || KeyText[K] != QORLower(C)) {
             return false;
         }
         ++K;
     }
     return K == KeyText.size();
-}
-
-std::string Folded(std::string Text) {
-    for (char& C : Text) {
-        C = Lower(C);
-    }
-    return Text;
 }
 
 // The spelling a plain keyboard allows: ² ³ as 2 3, ° as "deg", the micro sign (either code point) as u,
@@ -140,8 +117,8 @@ std::string SingularKey(std::string_view Name) {
         }
     };
     for (const char C : Name) {
-        if (IsLetter(C)) {
-            Word += Lower(C);
+        if (QORIsLetter(C)) {
+            Word += QORLower(C);
             continue;
         }
         Flush();
@@ -176,7 +153,7 @@ namespace {
 // The first characters of the keys of a unit's three texts (which never start with a blank): a literal
 // match starts with one of them.
 std::array<char, 3> Firsts(std::string_view Name, std::string_view USName, std::string_view Abbrev) {
-    const auto First = [](std::string_view Text) { return Text.empty() ? '\0' : Lower(Text[0]); };
+    const auto First = [](std::string_view Text) { return Text.empty() ? '\0' : QORLower(Text[0]); };
     return {First(Name), First(USName), First(Abbrev)};
 }
 
@@ -194,9 +171,9 @@ struct TQORUnitMatcher::TKeys {
 
 // What was typed, in every form it is compared in.
 struct TQORUnitMatcher::TTyped {
-    explicit TTyped(std::string_view Typed) : Text(Trimmed(Typed)), Key(qor::Key(Text)) {
+    explicit TTyped(std::string_view Typed) : Text(QORTrimmed(Typed)), Key(qor::Key(Text)) {
         const std::string Base = Plain(Text);
-        const std::string Lower = qor::Folded(Base);
+        const std::string Lower = QORLowered(Base);
         Plains.push_back(Base);
         // "sq m", "sqft", "cu ft", "cubic m": the power written after the unit, as its abbreviation has it.
         for (const auto& [Prefix, Power] : std::array<std::pair<std::string_view, char>, 4>{
@@ -210,7 +187,7 @@ struct TQORUnitMatcher::TTyped {
             Plains.push_back(std::string(1, 'u').append(Base, 5));
         }
         for (const std::string& Form : Plains) {
-            Folded.push_back(qor::Folded(Form));
+            Folded.push_back(QORLowered(Form));
         }
         Singular = SingularKey(Text);
     }
@@ -309,7 +286,7 @@ const TQORUnitMatcher::TKeys& TQORUnitMatcher::Keys(std::size_t Flat) const {
                 K.USName = Key(E.USName);
                 K.Abbrev = Key(E.Abbrev);
                 K.Plain = Plain(E.Abbrev);
-                K.PlainFolded = qor::Folded(K.Plain);
+                K.PlainFolded = QORLowered(K.Plain);
                 K.Singular = SingularKey(E.Name);
                 K.USSingular = E.USName.empty() ? std::string() : SingularKey(E.USName);
             }
@@ -513,7 +490,7 @@ TQORPairMatch TQORUnitMatcher::MatchPair(std::string_view From, std::string_view
 }
 
 std::vector<TQORUnitRef> TQORUnitMatcher::Search(std::string_view Text) const {
-    const std::string Typed = Key(Trimmed(Text));
+    const std::string Typed = Key(QORTrimmed(Text));
     std::vector<TQORUnitRef> Found;
     ForEachUnit([&](TQORUnitRef Unit, std::size_t Flat) {
         const TKeys& K = Keys(Flat);
@@ -525,7 +502,7 @@ std::vector<TQORUnitRef> TQORUnitMatcher::Search(std::string_view Text) const {
 }
 
 TQORMeasurementMatch TQORUnitMatcher::MatchMeasurement(std::string_view Text) const {
-    const std::string_view Typed = Trimmed(Text);
+    const std::string_view Typed = QORTrimmed(Text);
     int Number = -1;
     const auto Read = std::from_chars(Typed.data(), Typed.data() + Typed.size(), Number);
     if (Read.ec == std::errc() && Read.ptr == Typed.data() + Typed.size() && Number >= 0 &&

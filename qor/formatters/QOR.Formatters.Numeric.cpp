@@ -3,6 +3,7 @@
 #include "QOR.Formatters.Digits.h"
 #include "QOR.Math.Globals.h"
 #include "QOR.Resources.Math.h"
+#include "QOR.Text.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -15,11 +16,6 @@
 namespace qor {
 
 namespace {
-
-template <typename T> struct ProfileOf;
-template <> struct ProfileOf<double> { using Type = TDoubleProfile; };
-template <> struct ProfileOf<long double> { using Type = TExtendedProfile; };
-template <typename T> using Profile = typename ProfileOf<T>::Type;
 
 constexpr int MaxSciDigits = 18;
 
@@ -98,7 +94,7 @@ template <typename T> TKind KindOf(T Value) {
     if (std::isinf(Value)) {
         return TKind::Infinite;
     }
-    return std::fabs(Value) < static_cast<T>(Profile<T>::ZeroThreshold) ? TKind::Zero : TKind::Number;
+    return std::fabs(Value) < static_cast<T>(ProfileOf<T>::ZeroThreshold) ? TKind::Zero : TKind::Number;
 }
 
 // A not-a-number carries the negative mark, as the platform's unordered comparison made it.
@@ -115,7 +111,7 @@ template <typename T> std::string ExponentText(const TFormatSettings& S, int N, 
     std::string Text;
     digits::TDecimal Dec;
     if (Kind == TKind::Number) {
-        Dec = digits::Round(std::fabs(Value), digits::NoDecimalLimit, std::min(N, Profile<T>::Digits));
+        Dec = digits::Round(std::fabs(Value), digits::NoDecimalLimit, std::min(N, ProfileOf<T>::Digits));
         if (Value < 0) {
             Text += '-';
         }
@@ -171,8 +167,8 @@ std::string FixedStr(const TFormatSettings& S, int Decimals, const TQORFloatOpti
         }
         digits::TDecimal Dec;
         if (Kind == TKind::Number) {
-            Dec = digits::Round(std::fabs(Value), Decimals, Profile<T>::Digits);
-            if (Dec.Count > 0 && Dec.Exponent >= Profile<T>::Digits) {
+            Dec = digits::Round(std::fabs(Value), Decimals, ProfileOf<T>::Digits);
+            if (Dec.Count > 0 && Dec.Exponent >= ProfileOf<T>::Digits) {
                 return SciStr(S, Decimals, Options, Value);
             }
         }
@@ -231,20 +227,6 @@ std::string FixedStr(const TFormatSettings& S, int Decimals, const TQORFloatOpti
 
 // ---------------------------------------------------------------------------------------------------------
 // Parsing
-
-bool IsBlank(char C) {
-    return static_cast<unsigned char>(C) <= ' ';
-}
-
-std::string_view Trim(std::string_view Text) {
-    while (!Text.empty() && IsBlank(Text.front())) {
-        Text.remove_prefix(1);
-    }
-    while (!Text.empty() && IsBlank(Text.back())) {
-        Text.remove_suffix(1);
-    }
-    return Text;
-}
 
 // Text with every occurrence of Remove taken out: the text itself when there is none, else a copy in Buffer.
 std::string_view Without(std::string_view Text, std::string_view Remove, TTextBuffer& Buffer) {
@@ -357,8 +339,8 @@ template <typename T> bool StrToFloat(const TFormatSettings& S, std::string_view
         const bool Marked = std::any_of(Source.begin(), Source.end(), [Grouping](char C) {
             return C == '%' || C == '(' || C == ')' || C == Grouping;
         });
-        std::string_view V =
-            Trim(Marked ? Without(Without(Source, "%", NoPercent), S.ThousandSeparator, NoGrouping) : Source);
+        std::string_view V = QORTrimmed(
+            Marked ? Without(Without(Source, "%", NoPercent), S.ThousandSeparator, NoGrouping) : Source);
         if (V.empty()) {
             return false;
         }
@@ -366,7 +348,7 @@ template <typename T> bool StrToFloat(const TFormatSettings& S, std::string_view
         if (Marked) {
             const std::string_view Unbracketed = Without(Without(V, "(", NoOpen), ")", NoClose);
             IsNegative = Unbracketed.size() != V.size();
-            V = Trim(Unbracketed);
+            V = QORTrimmed(Unbracketed);
         }
         while (!V.empty() && V.front() == '-') {
             V.remove_prefix(1);
@@ -388,11 +370,11 @@ template <typename T> bool StrToFloat(const TFormatSettings& S, std::string_view
                 Stripped = true;
             }
             if (Stripped) {
-                V = Trim(V);
+                V = QORTrimmed(V);
             }
         }
         TNumberScan Scan;
-        V = Trim(V);
+        V = QORTrimmed(V);
         if (V.empty() || !ScanNumber(V, Dec, Scan)) {
             return false;
         }
@@ -493,7 +475,7 @@ bool TolerantStrToInt(const TFormatSettings& Settings, std::string_view Source, 
     Value = 0;
     try {
         TTextBuffer NoGrouping;
-        const std::string_view Text = Trim(Without(Source, Settings.ThousandSeparator, NoGrouping));
+        const std::string_view Text = QORTrimmed(Without(Source, Settings.ThousandSeparator, NoGrouping));
         if (Text.empty()) {
             return false;
         }
@@ -742,7 +724,7 @@ template <typename T> std::string TQORFloatFormatter::FloatToStr(T Value, int De
     // Scientific outside the range, never for a zero.
     const auto Scientific = [&] {
         const T Magnitude = std::fabs(Value);
-        return Magnitude >= static_cast<T>(Profile<T>::ZeroThreshold) &&
+        return Magnitude >= static_cast<T>(ProfileOf<T>::ZeroThreshold) &&
                (FloatGreater(static_cast<T>(SciMax()), Magnitude) ||
                 FloatLess(static_cast<T>(SciMin()), Magnitude));
     };

@@ -2,6 +2,7 @@
 
 #include "QOR.Classes.h"
 #include "QOR.Resources.Math.h"
+#include "QOR.Text.h"
 
 #include <algorithm>
 #include <climits>
@@ -52,15 +53,10 @@ template <typename Profile, typename T> bool Less(T B, T C, T E) {
     return C - B < -ToleranceOf<Profile>(B, C, E);
 }
 
-template <typename T> struct ProfileOf;
-template <> struct ProfileOf<double> { using Type = TDoubleProfile; };
-template <> struct ProfileOf<long double> { using Type = TExtendedProfile; };
-template <typename T> using Profile = typename ProfileOf<T>::Type;
-
-template <typename T> constexpr T Tol = Profile<T>::Tolerance;
+template <typename T> constexpr T Tol = ProfileOf<T>::Tolerance;
 
 template <typename T> bool Zero(T X) {
-    return IsZero<Profile<T>>(X);
+    return IsZero<ProfileOf<T>>(X);
 }
 
 // The tolerance that orders the bounds of FloatInRange, whatever the profile.
@@ -91,7 +87,7 @@ std::int64_t AddChecked(std::int64_t R, int Step) {
 // Exponent as an int when it is integral within the profile's tolerance and within the 32-bit range.
 template <typename T> bool IntegralExponent(T X, int& N) {
     const T Rounded = std::round(X);
-    if (!(Rounded >= T(INT_MIN) && Rounded <= T(INT_MAX)) || !Same<Profile<T>>(X, Rounded, Tol<T>)) {
+    if (!(Rounded >= T(INT_MIN) && Rounded <= T(INT_MAX)) || !Same<ProfileOf<T>>(X, Rounded, Tol<T>)) {
         return false;
     }
     N = static_cast<int>(Rounded);
@@ -132,7 +128,7 @@ bool FloatLess(long double B, long double C, long double Tolerance) {
 // ---------------------------------------------------------------------------------------------------------
 
 template <QORFloat T> bool FloatInRange(T Precision, QORArg<T> Upper, QORArg<T> Lower, QORArg<T> Value) {
-    using P = Profile<T>;
+    using P = ProfileOf<T>;
     if (Same<P>(Value, Lower, Precision) || Same<P>(Value, Upper, Precision)) {
         return true;
     }
@@ -144,12 +140,12 @@ template <QORFloat T> bool FloatInRange(T Precision, QORArg<T> Upper, QORArg<T> 
 
 template <QORFloat T> std::int64_t CeilTol(T X) {
     const std::int64_t R = TruncToInt64(X + X * Tol<T>);
-    return Greater<Profile<T>>(T(R), X, Tol<T>) ? AddChecked(R, 1) : R;
+    return Greater<ProfileOf<T>>(T(R), X, Tol<T>) ? AddChecked(R, 1) : R;
 }
 
 template <QORFloat T> std::int64_t FloorTol(T X) {
     const std::int64_t R = TruncToInt64(X + X * Tol<T>);
-    return Less<Profile<T>>(T(R), X, Tol<T>) ? AddChecked(R, -1) : R;
+    return Less<ProfileOf<T>>(T(R), X, Tol<T>) ? AddChecked(R, -1) : R;
 }
 
 template <QORFloat T> T IntPower(int Exponent, T Base) {
@@ -198,7 +194,7 @@ template <QORFloat T> T Power(T Base, QORArg<T> Exponent) {
         }
         return 0;
     }
-    if (Same<Profile<T>>(Base, T(1), Tol<T>)) {
+    if (Same<ProfileOf<T>>(Base, T(1), Tol<T>)) {
         return 1;
     }
     if (int N = 0; IntegralExponent(Exponent, N)) {
@@ -221,14 +217,14 @@ template <QORFloat T> T Pow2(T X) {
 }
 
 template <QORFloat T> T Log2(T X) {
-    if (!(X >= Profile<T>::ZeroThreshold)) {
+    if (!(X >= ProfileOf<T>::ZeroThreshold)) {
         RaiseMathError(emtValueGZero);
     }
     return std::log2(X);
 }
 
 template <QORFloat T> T Log10(T X) {
-    if (!(X >= Profile<T>::ZeroThreshold)) {
+    if (!(X >= ProfileOf<T>::ZeroThreshold)) {
         RaiseMathError(emtValueGZero);
     }
     return std::log10(X);
@@ -296,11 +292,7 @@ std::string StripThousands(std::string_view Text, std::string_view ThousandSepar
             ++I;
         }
     }
-    // Blanks are the control characters and the space, as the platform's trim took them.
-    auto IsBlank = [](char C) { return static_cast<unsigned char>(C) <= ' '; };
-    const auto First = std::find_if_not(Result.begin(), Result.end(), IsBlank);
-    const auto Last = std::find_if_not(Result.rbegin(), Result.rend(), IsBlank).base();
-    return First < Last ? std::string(First, Last) : std::string();
+    return std::string(QORTrimmed(Result));
 }
 
 std::string StripPercent(std::string_view Text) {

@@ -25,6 +25,10 @@ struct TExtendedProfile {
     static constexpr long double Tolerance = 1e-17L;
     static constexpr int LogBound = -17;
 };
+// The profile of a floating type: TDoubleProfile for double, TExtendedProfile for long double.
+template <typename T>
+requires std::same_as<T, double> || std::same_as<T, long double>
+using ProfileOf = std::conditional_t<std::same_as<T, double>, TDoubleProfile, TExtendedProfile>;
 
 // Tolerant comparisons: SameFloat(b, c) when b and c agree within the profile's relative tolerance;
 // FloatGreater(b, c) when c exceeds b beyond it; FloatLess(b, c) when c lies below b beyond it.

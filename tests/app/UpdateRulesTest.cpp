@@ -22,6 +22,7 @@ TEST(UpdateRules, VersionFilesReadTheirFirstLine) {
         {"with a line end", "9.4.2\n", V({9, 4, 2})},
         {"with notes below", "10.0\r\nRelease notes: <b>many</b>\n", V({10, 0})},
         {"blanks around", "  9.4.1 \t\n", V({9, 4, 1})},
+        {"control characters around", "\f9.4.1\v", V({9, 4, 1})},
         {"byte-order mark",
          "\xEF\xBB\xBF"
          "9.5",

@@ -80,6 +80,9 @@ TEST_F(UnitMatcher, TypedTextsNameOneUnit) {
         {"t", ectMass, emtTonnes},
         {"ly", ectDistance, edtLightYears},
         {"fm", ectDistance, edtFemtometres},
+        // Any control character is a blank, around a text and inside a plain spelling.
+        {"\fft\v", ectDistance, edtFeet},
+        {"sq\tm", ectArea, eatSqMetres},
     };
     for (const TFound& Case : Cases) {
         const TQORUnitMatch Match = Matcher.Match(Case.Typed);

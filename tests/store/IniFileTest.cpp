@@ -47,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         TReadRow{"CrLf", "[Defaults]\r\nKey=Value\r\nNext=2\r\n", "Defaults", "Key", "Value"},
         TReadRow{"BlanksAroundKeyAndValueTrimmed", "[ Defaults ]\n  Key  =  Value  \n", "Defaults", "Key",
                  "Value"},
+        TReadRow{"ControlCharactersAroundValueTrimmed", "[Defaults]\nKey=\fValue\v\n", "Defaults", "Key",
+                 "Value"},
+        TReadRow{"StrayCarriageReturnTrimmed", "[Defaults]\r\nKey=Value\r\r\n", "Defaults", "Key", "Value"},
         TReadRow{"CommentLineIsNoValue", "[Defaults]\n;Key=Comment\nKey=Value\n", "Defaults", "Key", "Value"},
         TReadRow{"IndentedCommentIsNoValue", "[Defaults]\n  ;Key=Comment\n", "Defaults", "Key", nullptr},
         TReadRow{"SemicolonInsideValueKept", "[Defaults]\nKey=a;b\n", "Defaults", "Key", "a;b"},
@@ -102,6 +105,7 @@ const std::vector<std::string>& AwkwardValues() {
         "tab\tinside",
         "unicode \xC3\xA9\xE2\x82\xAC",
         "\xFF\xFE binary \x01\x02",
+        "\x01control characters at either end\x1F",
         std::string(100000, 'x'),
     };
     return Values;
