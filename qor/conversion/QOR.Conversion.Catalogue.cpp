@@ -39,6 +39,8 @@
 #include "QOR.Conversion.ViscosityKinematic.h"
 #include "QOR.Conversion.Volume.h"
 #include "QOR.Resources.Conversion.h"
+
+#include <algorithm>
 #include <iterator>
 
 namespace qor {
@@ -241,8 +243,9 @@ constexpr TQORCatalogueRow Catalogue[] = {
      .Create = &QORCreate<TQORMagneticFieldStrengthConversion>},
 };
 static_assert(std::size(Catalogue) == QORMeasurementCount);
-
-constinit const TQORUnitTable NoUnits{};
+static_assert(std::ranges::all_of(Catalogue,
+                                  [](const TQORCatalogueRow& Row) { return Row.Create != nullptr; }),
+              "every measurement names the class that serves it");
 
 } // namespace
 
@@ -254,8 +257,7 @@ std::unique_ptr<TQORBaseConversion> QORCreateConversion(TQORMeasurement Measurem
     if (Measurement < 0 || Measurement >= QORMeasurementCount) {
         RaiseListIndexError(Measurement);
     }
-    const TQORCatalogueRow& Row = Catalogue[static_cast<size_t>(Measurement)];
-    return Row.Create != nullptr ? Row.Create() : std::make_unique<TQORBaseConversion>(NoUnits, nullptr);
+    return Catalogue[static_cast<size_t>(Measurement)].Create();
 }
 
 } // namespace qor

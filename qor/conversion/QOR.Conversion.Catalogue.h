@@ -22,15 +22,14 @@ struct TQORCatalogueRow {
     std::string_view Abbrev{};              // the quantity's symbol where one is kept
     int Simple = 0;                         // units of the unit enumeration
     int Composite = 0;                      // composite units
-    TQORConversionFactory Create = nullptr; // null while the measurement has no table yet
+    TQORConversionFactory Create = nullptr; // set in every row (checked when the library is compiled)
 };
 
 // The 38 rows in measurement order.
 std::span<const TQORCatalogueRow> QORCatalogue();
 
-// The conversion object of a measurement; a measurement without its table yet gets an object with no
-// units, so the catalogue is whole while tables are still being added. Raises "List index out of bounds
-// (n)" for a number outside the catalogue.
+// The conversion object of a measurement. Raises "List index out of bounds (n)" for a number outside the
+// catalogue.
 std::unique_ptr<TQORBaseConversion> QORCreateConversion(TQORMeasurement Measurement);
 
 } // namespace qor

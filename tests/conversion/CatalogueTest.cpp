@@ -26,16 +26,6 @@ std::string MeasurementTestName(const testing::TestParamInfo<TQORCatalogueRow>& 
     return Name;
 }
 
-std::vector<TQORCatalogueRow> RegisteredRows() {
-    std::vector<TQORCatalogueRow> Rows;
-    for (const TQORCatalogueRow& Row : QORCatalogue()) {
-        if (Row.Create != nullptr) {
-            Rows.push_back(Row);
-        }
-    }
-    return Rows;
-}
-
 class RegisteredMeasurement : public testing::TestWithParam<TQORCatalogueRow> {
 protected:
     void SetUp() override { Conversion = QORCreateConversion(GetParam().Measurement); }
@@ -102,7 +92,7 @@ TEST_P(RegisteredMeasurement, CompositesNameTheirPartsJoined) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, RegisteredMeasurement, testing::ValuesIn(RegisteredRows()),
+INSTANTIATE_TEST_SUITE_P(Catalogue, RegisteredMeasurement, testing::ValuesIn(QORCatalogue()),
                          MeasurementTestName);
 
 TEST(Catalogue, ListsTheThirtyEightMeasurementsInOrder) {
@@ -116,30 +106,6 @@ TEST(Catalogue, ListsTheThirtyEightMeasurementsInOrder) {
     }
     EXPECT_EQ(Simple, 1000);
     EXPECT_EQ(Composite, 10);
-}
-
-TEST(Catalogue, EveryMeasurementHasItsTable) {
-    std::string Missing;
-    for (const TQORCatalogueRow& Row : QORCatalogue()) {
-        if (Row.Create == nullptr) {
-            Missing += " " + std::string(Row.Name) + ";";
-        }
-    }
-    if (!Missing.empty()) {
-        GTEST_SKIP() << "unit tables still to come (issues 5 and 6):" << Missing;
-    }
-}
-
-TEST(Catalogue, MeasurementWithoutTableGetsAnObjectWithoutUnits) {
-    for (const TQORCatalogueRow& Row : QORCatalogue()) {
-        auto Conversion = QORCreateConversion(Row.Measurement);
-        ASSERT_NE(Conversion, nullptr);
-        if (Row.Create == nullptr) {
-            EXPECT_EQ(Conversion->NoUnits(), 0);
-            EXPECT_TRUE(Conversion->UnitList(true).empty());
-            EXPECT_EQ(Conversion->ConvertUnits(5, 0, 1), 5);
-        }
-    }
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include <cctype>
 #include <cmath>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace qor {
@@ -41,9 +40,6 @@ protected:
 TEST_P(EveryUnitPair, ConvertsToAFiniteNumberOrADocumentedErrorWithTheHeldValueKept) {
     const TQORMeasurement Measurement = GetParam();
     TQORBaseConversion& Conversion = *Converter.ConversionClass(Measurement);
-    if (QORCatalogue()[static_cast<size_t>(Measurement)].Create == nullptr) {
-        GTEST_SKIP() << "no unit table registered yet";
-    }
     constexpr double Held = 0.75;
     Conversion.SetValue(Held);
     int Faults = 0;
@@ -87,15 +83,6 @@ std::vector<TQORMeasurement> AllMeasurements() {
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryUnitPair, testing::ValuesIn(AllMeasurements()), MeasurementName);
 
 TEST(CatalogueTotals, ThirtyEightMeasurementsOf1000SimpleAnd10CompositeUnits) {
-    std::ostringstream Missing;
-    for (const TQORCatalogueRow& Row : QORCatalogue()) {
-        if (Row.Create == nullptr) {
-            Missing << ' ' << Row.Name << ';';
-        }
-    }
-    if (!Missing.str().empty()) {
-        GTEST_SKIP() << "the totals hold once every measurement has its table; missing:" << Missing.str();
-    }
     TQORUnitConversion Converter;
     int Simple = 0;
     int Composite = 0;

@@ -8,15 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace qor {
 namespace {
-
-// Numbers outside the catalogue need no table.
-bool HasTable(TQORMeasurement Measurement) {
-    return Measurement < 0 || Measurement >= QORMeasurementCount ||
-           QORCatalogue()[static_cast<size_t>(Measurement)].Create != nullptr;
-}
 
 struct TConversionCase {
     const char* Name;
@@ -30,9 +25,6 @@ struct TConversionCase {
 class ConverterCase : public testing::TestWithParam<TConversionCase> {};
 
 TEST_P(ConverterCase, ConvertsByUnitNumber) {
-    if (!HasTable(GetParam().Measurement)) {
-        GTEST_SKIP() << "the measurement's table comes with issues 5 and 6";
-    }
     const TQORUnitConversion Converter;
     EXPECT_DOUBLE_EQ(
         Converter.DoConversion(GetParam().Measurement, GetParam().From, GetParam().To, GetParam().Value),
@@ -73,7 +65,7 @@ TEST(UnitConversion, CountsUnitsOfEveryMeasurementAndHiddenComposites) {
     TQORUnitConversion Converter;
     int Expected = 0;
     for (const TQORCatalogueRow& Row : QORCatalogue()) {
-        Expected += Row.Create != nullptr ? Row.Simple + Row.Composite : 0;
+        Expected += Row.Simple + Row.Composite;
     }
     EXPECT_EQ(Converter.GetNoUnits(), Expected);
     Converter.ConversionClass(ectDistance)->SetHidden(104, true);
@@ -85,11 +77,6 @@ TEST(UnitConversion, CountsUnitsOfEveryMeasurementAndHiddenComposites) {
 }
 
 TEST(UnitConversion, CompleteCatalogueHoldsAThousandAndTenUnits) {
-    for (const TQORCatalogueRow& Row : QORCatalogue()) {
-        if (Row.Create == nullptr) {
-            GTEST_SKIP() << "unit tables still to come (issues 5 and 6)";
-        }
-    }
     EXPECT_EQ(TQORUnitConversion().GetNoUnits(), 1010);
 }
 
@@ -143,13 +130,30 @@ TEST(UnitConversion, FormatterReachesEveryObjectAndIsReleasedWhenFreed) {
 }
 
 TEST(UnitConversion, ConverterFreedBeforeItsFormatterLeavesItsList) {
-    TQORFormatter Formatter;
-    {
-        TQORUnitConversion Converter;
-        Converter.SetFormatter(&Formatter);
+    auto Formatter = std::make_unique<TQORFormatter>();
+    const TQORFloatFormatter* Float = Formatter->FloatSettings()->FloatFormatter();
+    auto Converter = std::make_unique<TQORUnitConversion>();
+    Converter->SetFormatter(Formatter.get());
+    // Only the addresses are kept, to look them up in the formatter's lists once the objects are gone.
+    const TComponent* ConverterAddress = Converter.get();
+    std::vector<const TQORBaseClass*> ConversionAddresses;
+    for (int M = 0; M < QORMeasurementCount; ++M) {
+        ConversionAddresses.push_back(Converter->ConversionClass(static_cast<TQORMeasurement>(M)));
     }
-    Formatter.FloatSettings()->SetDecimalPlaces(2); // notices reach no freed object
-    SUCCEED();
+    ASSERT_TRUE(Formatter->IsRegistered(ConverterAddress));
+    for (const TQORBaseClass* Conversion : ConversionAddresses) {
+        ASSERT_TRUE(Float->IsRegistered(Conversion));
+    }
+
+    Converter.reset();
+    EXPECT_FALSE(Formatter->IsRegistered(ConverterAddress));
+    for (const TQORBaseClass* Conversion : ConversionAddresses) {
+        EXPECT_FALSE(Float->IsRegistered(Conversion));
+    }
+    // A change notice and the formatter's own destroyed notice reach no freed object (the sanitizer build
+    // would report the access).
+    Formatter->FloatSettings()->SetDecimalPlaces(2);
+    Formatter.reset();
 }
 
 } // namespace
