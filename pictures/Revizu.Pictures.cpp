@@ -1,8 +1,16 @@
 #include "Revizu.Pictures.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
+
+#include <memory>
 
 // The pictures are compiled into a static library: naming the resource's initialiser here keeps the linker
 // from dropping it, and registers the pictures before their first use. Q_INIT_RESOURCE must be called
@@ -31,11 +39,83 @@ QString PicturePath(const QString& Name) {
     return Path;
 }
 
+// A picture read only when it is first drawn or measured. Qt's own SVG icons parse their file as soon as
+// they are made, to check it: the windows make dozens of icons at start-up, most of them on pages and
+// panels not shown yet, and the pictures are known good (they are built in and tested). Drawn as Qt's SVG
+// icons draw: scaled into the size asked for keeping their shape, and other modes than Normal through the
+// style (greyed when disabled, tinted when selected).
+class TPictureEngine : public QIconEngine {
+public:
+    explicit TPictureEngine(QString Path) : FPath(std::move(Path)) {}
+
+    void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State State) override {
+        const qreal Ratio = Painter->device() != nullptr ? Painter->device()->devicePixelRatio() : 1.0;
+        QPixmap Drawn = pixmap(Rect.size() * Ratio, Mode, State);
+        Drawn.setDevicePixelRatio(Ratio);
+        Painter->drawPixmap(Rect, Drawn);
+    }
+
+    QSize actualSize(const QSize& Size, QIcon::Mode, QIcon::State) override {
+        const QSize Own = Renderer().defaultSize();
+        return Own.isEmpty() ? QSize() : Own.scaled(Size, Qt::KeepAspectRatio);
+    }
+
+    // One picture serves both states.
+    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State) override {
+        const QSize Drawn = actualSize(Size, Mode, QIcon::Off);
+        if (Drawn.isEmpty())
+            return {};
+        // The tint of a selected picture follows the palette it was drawn with.
+        const QString Key = QStringLiteral("revizu:%1:%2x%3:%4:%5")
+                                .arg(FPath)
+                                .arg(Drawn.width())
+                                .arg(Drawn.height())
+                                .arg(int(Mode))
+                                .arg(Mode == QIcon::Normal ? 0 : QGuiApplication::palette().cacheKey());
+        QPixmap Cached;
+        if (QPixmapCache::find(Key, &Cached))
+            return Cached;
+        QImage Image(Drawn, QImage::Format_ARGB32_Premultiplied);
+        Image.fill(Qt::transparent);
+        QPainter Painter(&Image);
+        Renderer().render(&Painter);
+        Painter.end();
+        QPixmap Result = QPixmap::fromImage(Image);
+        if (Mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+            QStyleOption Option;
+            Option.palette = QGuiApplication::palette();
+            const QPixmap Styled = QApplication::style()->generatedIconPixmap(Mode, Result, &Option);
+            if (!Styled.isNull())
+                Result = Styled;
+        }
+        QPixmapCache::insert(Key, Result);
+        return Result;
+    }
+
+    QString key() const override { return QStringLiteral("RevizuPicture"); }
+    QIconEngine* clone() const override { return new TPictureEngine(*this); }
+    // The file was found when the icon was made.
+    bool isNull() override { return false; }
+
+private:
+    TPictureEngine(const TPictureEngine&) = default;
+
+    QSvgRenderer& Renderer() {
+        if (!FRenderer)
+            FRenderer = std::make_shared<QSvgRenderer>(FPath);
+        return *FRenderer;
+    }
+
+    QString FPath;
+    // Shared by the copies Qt makes of an icon; read on first use.
+    std::shared_ptr<QSvgRenderer> FRenderer;
+};
+
 } // namespace
 
 QIcon RevizuPicture(const QString& Name) {
-    const QString Path = PicturePath(Name);
-    return Path.isEmpty() ? QIcon() : QIcon(Path);
+    QString Path = PicturePath(Name);
+    return Path.isEmpty() ? QIcon() : QIcon(new TPictureEngine(std::move(Path)));
 }
 
 QPixmap RevizuPixmap(const QString& Name, int Size) {

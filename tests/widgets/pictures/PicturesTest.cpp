@@ -85,6 +85,8 @@ private Q_SLOTS:
     void anUnknownNameGivesNoPicture_data();
     void anUnknownNameGivesNoPicture();
     void everyPictureIsListedAndDrawsSomething();
+    void aPictureDrawsAsQtsOwnSvgIconInEveryMode_data();
+    void aPictureDrawsAsQtsOwnSvgIconInEveryMode();
 };
 
 void PicturesTest::everyPictureTheWindowsNameIsThere_data() {
@@ -123,6 +125,35 @@ void PicturesTest::everyPictureIsListedAndDrawsSomething() {
         QVERIFY2(Names.contains(Name), qPrintable(Name));
     QCOMPARE(Names.size(), NamedPictures.size() + PagePictures.size());
     QVERIFY(test::SaveRender(ContactSheet(Names), QStringLiteral("Pictures")));
+}
+
+void PicturesTest::aPictureDrawsAsQtsOwnSvgIconInEveryMode_data() {
+    QTest::addColumn<QString>("Name");
+    for (const QString& Name : RevizuPictureNames())
+        QTest::newRow(qPrintable(Name)) << Name;
+}
+
+// The pictures are read when first drawn, not when made; what they draw is what Qt's SVG icons draw.
+void PicturesTest::aPictureDrawsAsQtsOwnSvgIconInEveryMode() {
+    QFETCH(QString, Name);
+    const QIcon Own = RevizuPicture(Name);
+    const QIcon Reference(QStringLiteral(":/pictures/%1.svg").arg(Name));
+    QVERIFY(!Reference.isNull());
+    for (const QIcon::Mode Mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+        for (const QSize& Size : {QSize(16, 16), QSize(24, 24), QSize(35, 20)}) {
+            QCOMPARE(Own.actualSize(Size, Mode), Reference.actualSize(Size, Mode));
+            QCOMPARE(Own.pixmap(Size, Mode).toImage(), Reference.pixmap(Size, Mode).toImage());
+            QImage OwnPainted(Size, QImage::Format_ARGB32_Premultiplied);
+            QImage ReferencePainted(Size, QImage::Format_ARGB32_Premultiplied);
+            for (auto [Icon, Image] :
+                 {std::pair{&Own, &OwnPainted}, std::pair{&Reference, &ReferencePainted}}) {
+                Image->fill(Qt::white);
+                QPainter Painter(Image);
+                Icon->paint(&Painter, QRect(QPoint(), Size), Qt::AlignCenter, Mode);
+            }
+            QCOMPARE(OwnPainted, ReferencePainted);
+        }
+    }
 }
 
 REVIZU_TEST_CLASS(PicturesTest);
