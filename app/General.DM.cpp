@@ -90,6 +90,10 @@ void TGeneralDM::SavePreferences() {
     revizu::SavePreferences(Holders());
 }
 
+void TGeneralDM::ReadKeptSecrets() {
+    revizu::ReadKeptSecrets(Holders());
+}
+
 void TGeneralDM::CloseStore() {
     try {
         FStore->ForceCloseStorage();

@@ -74,6 +74,8 @@ public:
     // program then runs on defaults and leaves the file alone).
     void LoadPreferences();
     void SavePreferences();
+    // The proxy password from the keyring, where the load left it; asked once, by what uses it.
+    void ReadKeptSecrets();
     // Writes the store file now (once, at shutdown); a failure is reported, never passed over.
     void CloseStore();
 

@@ -387,7 +387,7 @@ constexpr std::string_view ProxyPasswordKey = "972-18+5*!&";
 
 // The password: a text left in the file wins, since a save that reached the keyring leaves none there (an
 // older file, or a save made while the keyring was out of reach); it is moved into the keyring at once, so
-// the scrambled form is read only this once. Otherwise the keyring's.
+// the scrambled form is read only this once. Otherwise the keyring's, read later (ReadKeptSecrets).
 std::string ReadPassword(const TPreferenceHolders& Holders, const char* Key, const std::string& Current) {
     std::string Password =
         ScrambleProxyPassword(Holders.Store->ReadString(Key, ScrambleProxyPassword(Current)));
@@ -398,13 +398,17 @@ std::string ReadPassword(const TPreferenceHolders& Holders, const char* Key, con
         if (Holders.Store->ValueExists(Key) && Holders.Secrets->WriteSecret(Key, Password)) {
             Holders.Store->WriteString(Key, std::string());
         }
-    } else if (std::optional<std::string> Kept = Holders.Secrets->ReadSecret(Key)) {
-        Password = std::move(*Kept);
     }
+    Holders.Values->SecretsUnread = Password.empty();
     return Password;
 }
 
 void WritePassword(const TPreferenceHolders& Holders, const char* Key, const std::string& Password) {
+    // Never read, so never changed: the keyring keeps it.
+    if (Holders.Secrets != nullptr && Holders.Values->SecretsUnread) {
+        Holders.Store->WriteString(Key, std::string());
+        return;
+    }
     const bool Kept = Holders.Secrets != nullptr && Holders.Secrets->WriteSecret(Key, Password);
     Holders.Store->WriteString(Key, Kept ? std::string() : ScrambleProxyPassword(Password));
 }
@@ -553,6 +557,21 @@ void LoadPreferences(const TPreferenceHolders& Holders) {
     LoadHiddenUnits(Holders);
 }
 
+void ReadKeptSecrets(const TPreferenceHolders& Holders) {
+    if (Holders.Secrets == nullptr || !Holders.Values->SecretsUnread) {
+        return;
+    }
+    for (const TPreferenceRow& Row : Rows()) {
+        if (Row.Type != ptPassword) {
+            continue;
+        }
+        if (std::optional<std::string> Kept = Holders.Secrets->ReadSecret(Row.Key)) {
+            Row.Bind.Set(Holders, std::move(*Kept));
+        }
+    }
+    Holders.Values->SecretsUnread = false;
+}
+
 void SavePreferences(const TPreferenceHolders& Holders) {
     RequireHolders(Holders);
     SelectSection(*Holders.Store, DefaultsSection);
@@ -592,6 +611,7 @@ void ResetPreferences(const TPreferenceHolders& Holders) {
     for (const TPreferenceRow& Row : Rows()) {
         Row.Bind.Set(Holders, PreferenceDefault(Row, *Holders.Values));
     }
+    Holders.Values->SecretsUnread = false;
     HandDecimalsToCalculator(Holders);
 }
 

@@ -93,6 +93,8 @@ struct TRevizuPreferences {
     int ProxyPort{};
 
     // Kept only while the program runs.
+    // The load left the passwords in the keyring, unread: ReadKeptSecrets reads them when first needed.
+    bool SecretsUnread = false;
     std::string FactoryFont = "Sans Serif";
     int FactoryFontSize = 9;
     TToolTipLook ToolTip = FactoryToolTipLook;
@@ -191,8 +193,11 @@ inline constexpr const char* HiddenSection = "Hidden";
 // the holder's value. With a buffered store this gives back the last save of the run.
 void LoadPreferences(const TPreferenceHolders& Holders);
 // Every preference from its holder into the store ("Defaults" in declaration order, the custom colours,
-// then "Hidden").
+// then "Hidden"). A password the load left unread stays in the keyring as it is.
 void SavePreferences(const TPreferenceHolders& Holders);
+// The passwords the keyring keeps, which the load leaves there (asking a keyring may take seconds, or ask
+// the user to unlock it, and nothing before the first window needs them): read once, on first need.
+void ReadKeptSecrets(const TPreferenceHolders& Holders);
 // Section "Hidden": one key per measurement, named in English (International) whatever the language.
 void LoadHiddenUnits(const TPreferenceHolders& Holders);
 void SaveHiddenUnits(const TPreferenceHolders& Holders);

@@ -256,6 +256,8 @@ bool StartWeeklyUpdateCheck(const TRevizuDate& Today) {
         if (Result.Status == usNewer)
             GeneralDM->Notify(QStringLiteral("Information"), HtmlEscaped(Result.Message));
     });
+    if (Prefs.UseProxy && !Prefs.BrowserDefault)
+        GeneralDM->ReadKeptSecrets();
     Check.Start(Prefs);
     return true;
 }

@@ -150,6 +150,7 @@ TPrefUpdatesForm::TPrefUpdatesForm(QWidget* Parent)
 }
 
 void TPrefUpdatesForm::UpdateChanges() {
+    GeneralDM->ReadKeptSecrets();
     const TRevizuPreferences& Prefs = GeneralDM->Preferences;
     CurrentVersion->SetText(ProductTitleWithVersion());
     VersionCheckLbl->clear();

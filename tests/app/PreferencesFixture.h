@@ -25,6 +25,7 @@ inline std::string Golden(const std::string& Name) {
 class TFakeKeyring : public TRevizuSecretStore {
 public:
     std::optional<std::string> ReadSecret(std::string_view Name) override {
+        ++Reads;
         const auto Found = Secrets.find(std::string(Name));
         if (!Reachable || Found == Secrets.end()) {
             return std::nullopt;
@@ -40,6 +41,7 @@ public:
 
     std::map<std::string, std::string> Secrets;
     bool Reachable = true;
+    int Reads = 0;
 };
 
 class PreferencesTest : public ::testing::Test {

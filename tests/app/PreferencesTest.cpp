@@ -319,7 +319,26 @@ TEST_F(PreferencesTest, WithAKeyringThePasswordLeavesTheFile) {
     EXPECT_EQ(Keyring.Secrets["Proxy Password"], "HELLOWORLD");
     Values.ProxyPassword.clear();
     LoadPreferences(Holders());
+    EXPECT_EQ(Values.ProxyPassword, "") << "left in the keyring until it is needed";
+    ReadKeptSecrets(Holders());
     EXPECT_EQ(Values.ProxyPassword, "HELLOWORLD");
+}
+
+TEST_F(PreferencesTest, APasswordInTheKeyringIsNeitherAskedForNorChangedByARunThatNeverNeedsIt) {
+    TFakeKeyring Keyring;
+    Keyring.Secrets["Proxy Password"] = "HELLOWORLD";
+    Secrets = &Keyring;
+    LoadPreferences(Holders());
+    EXPECT_EQ(ValueIn(SaveAndClose(), "Proxy Password"), "");
+    EXPECT_EQ(Keyring.Reads, 0);
+    EXPECT_EQ(Keyring.Secrets["Proxy Password"], "HELLOWORLD");
+    // Once read, it is the program's to change.
+    ReadKeptSecrets(Holders());
+    ReadKeptSecrets(Holders());
+    EXPECT_EQ(Keyring.Reads, 1) << "asked once";
+    Values.ProxyPassword = "changed";
+    SavePreferences(Holders());
+    EXPECT_EQ(Keyring.Secrets["Proxy Password"], "changed");
 }
 
 TEST_F(PreferencesTest, AKeyringTakesOverAPasswordLeftInTheFile) {

@@ -43,6 +43,22 @@ QByteArray HeaderOf(const QByteArray& Head, const QByteArray& Name) {
     return {};
 }
 
+// A keyring that answers at once and counts the questions.
+class TCountingKeyring : public TRevizuSecretStore {
+public:
+    std::optional<std::string> ReadSecret(std::string_view) override {
+        ++Reads;
+        return Password;
+    }
+    bool WriteSecret(std::string_view, std::string_view Value) override {
+        Password = std::string(Value);
+        return true;
+    }
+
+    std::string Password;
+    int Reads = 0;
+};
+
 TRevizuDate DaysBefore(const TRevizuDate& Date, int Days) {
     return TRevizuDate(std::chrono::sys_days(Date) - std::chrono::days(Days));
 }
@@ -68,6 +84,7 @@ private Q_SLOTS:
     void theWeeklyCheckRunsAfterSevenDays();
     void theWeeklyCheckWaitsWithinTheWeek();
     void thePageSaysWhereThePasswordIsKept();
+    void theKeyringIsAskedForThePasswordOnlyWhenThePageShowsIt();
     void rendersThePageInTwoStyles();
 
 private:
@@ -365,6 +382,18 @@ void PrefUpdatesTest::thePageSaysWhereThePasswordIsKept() {
     auto* Page = F->Show<TPrefUpdatesForm>(modPrefUpdates);
     QVERIFY(Page->PasswordKeptLbl->isVisibleTo(Page));
     QVERIFY(Page->PasswordKeptLbl->text().contains(QStringLiteral("kept in your preferences file")));
+}
+
+void PrefUpdatesTest::theKeyringIsAskedForThePasswordOnlyWhenThePageShowsIt() {
+    auto Owned = std::make_unique<TCountingKeyring>();
+    TCountingKeyring* Keyring = Owned.get();
+    Keyring->Password = "s3cret";
+    F->DM->SetSecretStore(std::move(Owned));
+    F->Start();
+    QCOMPARE(Keyring->Reads, 0);
+    auto* Page = F->Show<TPrefUpdatesForm>(modPrefUpdates);
+    QCOMPARE(Page->ProxyPassword->Text(), QStringLiteral("s3cret"));
+    QVERIFY(Keyring->Reads > 0);
 }
 
 void PrefUpdatesTest::rendersThePageInTwoStyles() {
