@@ -2,6 +2,15 @@
 # need; qor_core gathers every area into the one static library that the programs link.
 set(QOR_AREAS "" CACHE INTERNAL "")
 
+# The core's folders: the one include path of every area, of qor_core and of what links qor_core. Nothing
+# of the application, the command line or Qt is on it, so core code cannot include them.
+add_library(qor_core_headers INTERFACE)
+target_include_directories(qor_core_headers INTERFACE
+    "${PROJECT_SOURCE_DIR}/qor/classes" "${PROJECT_SOURCE_DIR}/qor/resources" "${PROJECT_SOURCE_DIR}/qor/math"
+    "${PROJECT_SOURCE_DIR}/qor/conversion" "${PROJECT_SOURCE_DIR}/qor/formatters"
+    "${PROJECT_SOURCE_DIR}/qor/calculator" "${PROJECT_SOURCE_DIR}/qor/controls" "${PROJECT_SOURCE_DIR}/qor/tools")
+target_link_libraries(qor_core_headers INTERFACE qor_options)
+
 # qor_area(NAME PATTERN regex [DEPS area...]): the sources below qor/ whose path matches the regex.
 function(qor_area name)
     cmake_parse_arguments(ARG "" "PATTERN" "DEPS" ${ARGN})
@@ -22,11 +31,7 @@ function(qor_area name)
     if(NOT sources)
         set(scope INTERFACE)
     endif()
-    target_include_directories(qor_${name} ${scope}
-        "${PROJECT_SOURCE_DIR}/qor/classes" "${PROJECT_SOURCE_DIR}/qor/resources" "${PROJECT_SOURCE_DIR}/qor/math"
-        "${PROJECT_SOURCE_DIR}/qor/conversion" "${PROJECT_SOURCE_DIR}/qor/formatters"
-        "${PROJECT_SOURCE_DIR}/qor/calculator" "${PROJECT_SOURCE_DIR}/qor/controls" "${PROJECT_SOURCE_DIR}/qor/tools")
-    target_link_libraries(qor_${name} ${scope} qor_options)
+    target_link_libraries(qor_${name} ${scope} qor_core_headers)
     set_property(TARGET qor_${name} PROPERTY QOR_DEPS "${ARG_DEPS}")
     set(QOR_AREAS "${QOR_AREAS};${name}" CACHE INTERNAL "")
 endfunction()

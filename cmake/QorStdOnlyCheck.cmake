@@ -1,15 +1,34 @@
-# cmake -DLIST=file -P QorStdOnlyCheck.cmake: fails when a file named in LIST includes a Qt header.
+# cmake -DLIST=file -P QorStdOnlyCheck.cmake: fails when a file named in LIST includes a Qt header, or a
+# header of the project that is not itself in LIST. The second rule covers what include paths cannot: a
+# file finds the headers of its own folder whatever its path says, and app/ and qor/controls hold Qt code
+# beside the code that must not use it.
+cmake_minimum_required(VERSION 3.25)
 file(READ "${LIST}" files)
 # <QString>, <QtCore/QString>, <qt6/QtCore/qstring.h>, <qstring.h>; the project's own "QOR.X.h" has a dot.
 set(qt_include "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z0-9_]*|Qt[A-Za-z0-9]*/[^>\"]*|qt[0-9]*/[^>\"]*|q[a-z0-9_]+\\.h)[>\"]")
+set(own_include "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+set(allowed "")
+foreach(file IN LISTS files)
+    if(file MATCHES "\\.h$")
+        get_filename_component(name "${file}" NAME)
+        list(APPEND allowed "${name}")
+    endif()
+endforeach()
 set(found "")
 foreach(file IN LISTS files)
-    file(STRINGS "${file}" lines REGEX "${qt_include}")
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS lines)
         string(STRIP "${line}" line)
-        string(APPEND found "\n  ${file}: ${line}")
+        if(line MATCHES "${qt_include}")
+            string(APPEND found "\n  ${file}: ${line} (a Qt header)")
+        elseif(line MATCHES "${own_include}")
+            get_filename_component(name "${CMAKE_MATCH_1}" NAME)
+            if(NOT name IN_LIST allowed)
+                string(APPEND found "\n  ${file}: ${line} (a header of Qt code)")
+            endif()
+        endif()
     endforeach()
 endforeach()
 if(found)
-    message(FATAL_ERROR "Qt headers in code that must use only the standard library:${found}")
+    message(FATAL_ERROR "Code that must use only the standard library includes Qt code:${found}")
 endif()
