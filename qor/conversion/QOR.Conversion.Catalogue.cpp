@@ -40,7 +40,6 @@
 #include "QOR.Conversion.Volume.h"
 #include "QOR.Resources.Conversion.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace qor {
@@ -243,9 +242,6 @@ constexpr TQORCatalogueRow Catalogue[] = {
      .Create = &QORCreate<TQORMagneticFieldStrengthConversion>},
 };
 static_assert(std::size(Catalogue) == QORMeasurementCount);
-static_assert(std::ranges::all_of(Catalogue,
-                                  [](const TQORCatalogueRow& Row) { return Row.Create != nullptr; }),
-              "every measurement names the class that serves it");
 
 } // namespace
 

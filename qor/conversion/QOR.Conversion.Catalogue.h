@@ -22,7 +22,7 @@ struct TQORCatalogueRow {
     std::string_view Abbrev{};              // the quantity's symbol where one is kept
     int Simple = 0;                         // units of the unit enumeration
     int Composite = 0;                      // composite units
-    TQORConversionFactory Create = nullptr; // set in every row (checked when the library is compiled)
+    TQORConversionFactory Create = nullptr; // set in every row: the catalogue tests create each one
 };
 
 // The 38 rows in measurement order.
