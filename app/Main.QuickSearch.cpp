@@ -1,6 +1,7 @@
 #include "Main.QuickSearch.h"
 
 #include "General.DM.h"
+#include "QOR.Text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -74,7 +75,8 @@ void TQuickSearch::TextChanged(const QString& Text) {
     const qor::TQORUnitConversion& Converter = GeneralDM->Converter();
     if (FMatcher == nullptr)
         FMatcher = std::make_unique<qor::TQORUnitMatcher>(Converter);
-    FFound = QuickFind(*FMatcher, Converter, GeneralDM->QORCalculator(), Text.toStdString());
+    const std::string Typed = Text.toStdString();
+    FFound = QuickFind(*FMatcher, Converter, GeneralDM->QORCalculator(), Typed);
     CandidatesLB->clear();
     for (const qor::TQORUnitRef& Unit : FFound.Candidates) {
         auto* Item =
@@ -89,7 +91,7 @@ void TQuickSearch::TextChanged(const QString& Text) {
     CandidatesLB->setVisible(FFound.Kind == qfCandidates);
     switch (FFound.Kind) {
     case qfNothing:
-        ShowResult(Text.trimmed().isEmpty() ? QString() : QStringLiteral("No unit of that name."));
+        ShowResult(qor::QORTrimmed(Typed).empty() ? QString() : QStringLiteral("No unit of that name."));
         break;
     case qfUnit:
         ShowResult(QStringLiteral("Enter: ") +

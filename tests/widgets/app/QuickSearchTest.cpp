@@ -33,6 +33,7 @@ private Q_SLOTS:
     void enterGoesToAUnitOfAnotherMeasurement();
     void aConversionTypedAsWordsConvertsAtOnce();
     void unitsThatCouldBeMeantAreListedToChooseFrom();
+    void aTextThatNamesNothingSaysSo_data();
     void aTextThatNamesNothingSaysSo();
 
 private:
@@ -85,12 +86,24 @@ void QuickSearchTest::unitsThatCouldBeMeantAreListedToChooseFrom() {
     QVERIFY(Second.startsWith(SelectedName(Page(Main)->FromGrid) + QStringLiteral(" (")));
 }
 
+void QuickSearchTest::aTextThatNamesNothingSaysSo_data() {
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<QString>("Said");
+    const QString NoUnit = QStringLiteral("No unit of that name.");
+    QTest::newRow("letters") << QStringLiteral("qqqq") << NoUnit;
+    // Blanks are the space and the control characters alone, as everywhere in the program.
+    QTest::newRow("a no-break space") << QStringLiteral("\u00a0") << NoUnit;
+    QTest::newRow("blanks") << QStringLiteral("  ") << QString();
+}
+
 void QuickSearchTest::aTextThatNamesNothingSaysSo() {
+    QFETCH(QString, Typed);
+    QFETCH(QString, Said);
     TMainForm& Main = F->Start();
     const int Measurement = Main.MeasurementsLB->SelectedMeasurement();
-    Type(Main, QStringLiteral("qqqq"));
+    Type(Main, Typed);
     QTest::keyClick(Main.QuickSearch->SearchEdit, Qt::Key_Return);
-    QCOMPARE(Main.QuickSearch->ResultLbl->text(), QStringLiteral("No unit of that name."));
+    QCOMPARE(Main.QuickSearch->ResultLbl->text(), Said);
     QCOMPARE(Main.MeasurementsLB->SelectedMeasurement(), Measurement);
 }
 
