@@ -4,9 +4,12 @@
 // through its signals.
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QAbstractButton;
+class QScrollArea;
+class QToolButton;
 
 namespace revizu {
 
@@ -40,5 +43,15 @@ Q_SIGNALS:
 private:
     int FHelpTopic;
 };
+
+// Content in a frameless scroll area that shows the page's own background, for the part of a page below its
+// header and tool bar: with large fonts or in a small window it scrolls instead of being cut. Content takes
+// the whole area when there is room, and never less than its minimum size.
+QScrollArea* NewScrollingBody(QWidget* Content, QWidget* Parent);
+
+// Shows the captions of Bar's Buttons beside their pictures when the bar has room for them in Width, else
+// under them (a narrow window or a large font), and only when even that does not fit, pictures alone (their
+// tips still name them): a caption is never cut short.
+void FitToolButtons(QWidget* Bar, const QList<QToolButton*>& Buttons, int Width);
 
 } // namespace revizu

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -54,23 +55,24 @@ TSplashForm::TSplashForm(QWidget* Parent) : TModulePage(Parent) {
     HeaderLayout->addWidget(Picture);
     HeaderLayout->addWidget(HeaderLbl, 1);
 
-    AppDataLbl = NewLabel(this, "AppDataLbl", ProductTitleWithVersion());
+    auto* BodyPanel = new QWidget;
+    AppDataLbl = NewLabel(BodyPanel, "AppDataLbl", ProductTitleWithVersion());
     ReleaseLbl =
-        NewLabel(this, "ReleaseLbl", QStringLiteral("Release Date: ") + QString::fromUtf8(ReleaseDate));
-    RightsLbl = NewLabel(this, "RightsLbl", QString::fromUtf8(RightsNotice));
+        NewLabel(BodyPanel, "ReleaseLbl", QStringLiteral("Release Date: ") + QString::fromUtf8(ReleaseDate));
+    RightsLbl = NewLabel(BodyPanel, "RightsLbl", QString::fromUtf8(RightsNotice));
     RightsLbl->setWordWrap(true);
     ExeLbl =
-        NewLabel(this, "ExeLbl",
+        NewLabel(BodyPanel, "ExeLbl",
                  QStringLiteral("Executable Folder: ") + QString::fromStdString(Locations.ProgramFolder));
-    DataLbl = NewLabel(this, "DataLbl",
+    DataLbl = NewLabel(BodyPanel, "DataLbl",
                        QStringLiteral("Application Data Folder: ") +
                            QString::fromStdString(Locations.ConfigFolder));
-    GotoBtn = new QPushButton(QStringLiteral("Open Above Folder"), this);
+    GotoBtn = new QPushButton(QStringLiteral("Open Above Folder"), BodyPanel);
     GotoBtn->setObjectName(QStringLiteral("GotoBtn"));
     GotoBtn->setIcon(RevizuPicture(QStringLiteral("Resources24")));
     connect(GotoBtn, &QPushButton::clicked, this, &TSplashForm::GotoBtnClick);
 
-    auto* Body = new QVBoxLayout;
+    auto* Body = new QVBoxLayout(BodyPanel);
     Body->setContentsMargins(16, 16, 16, 16);
     Body->setSpacing(8);
     for (QLabel* Label : {AppDataLbl, ReleaseLbl, RightsLbl, ExeLbl, DataLbl})
@@ -81,7 +83,7 @@ TSplashForm::TSplashForm(QWidget* Parent) : TModulePage(Parent) {
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->addWidget(Header);
-    Layout->addLayout(Body, 1);
+    Layout->addWidget(NewScrollingBody(BodyPanel, this), 1);
     UpdatePreferences();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -50,8 +51,8 @@ TGeometryPage::TGeometryPage(QWidget* Parent, int HelpTopic, const QString& Capt
                              QStringLiteral("<b>Clear</b> all Entries.<br>ShortCut: [Alt-L]"));
     connect(ClearBtn, &QToolButton::clicked, this, &TGeometryPage::ClearBtnClick);
 
-    FCanvas = new QWidget(this);
-    Body()->addWidget(FCanvas);
+    FCanvas = new QWidget;
+    Body()->addWidget(NewScrollingBody(FCanvas, this));
     OneValueLbl = NewLabel(FCanvas, "OneValueLbl", "Enter one value and the rest will be evaluated");
     GroupLbl = NewLabel(FCanvas, Group.CaptionName, Group.Caption);
     InclLbl = NewLabel(FCanvas, Group.InclName, Group.Incl);

@@ -66,9 +66,8 @@ TColorPicker NewColorPicker(QWidget* Parent, const char* ComboName, const char* 
     Layout->addWidget(Picker.Label, 0, 0, 1, 2);
     Layout->addWidget(Picker.Combo, 1, 0);
     Layout->addWidget(Picker.PickBtn, 1, 1);
-    // A square button as high as its combo box.
-    const int Side = Picker.Combo->sizeHint().height();
-    Picker.PickBtn->setFixedSize(Side, Side);
+    // As high as its combo box at any font, and as wide as its caption.
+    Picker.PickBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     return Picker;
 }
 
@@ -77,6 +76,16 @@ QString SpelledForLanguage(const QString& International, bool US) {
         return International;
     QString Text = International;
     return Text.replace(QStringLiteral("Colour"), QStringLiteral("Color"));
+}
+
+QLabel* NewNote(const char* Name, const QString& Text, QWidget* Parent) {
+    auto* Note = new QLabel(Text, Parent);
+    Note->setObjectName(QString::fromLatin1(Name));
+    Note->setWordWrap(true);
+    QSizePolicy Policy = Note->sizePolicy();
+    Policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    Note->setSizePolicy(Policy);
+    return Note;
 }
 
 QWidget* Captioned(QLabel* Caption, QWidget* Control, QWidget* Parent) {

@@ -47,6 +47,10 @@ TColorPicker NewColorPicker(QWidget* Parent, const char* ComboName, const char* 
 // Text in the spelling of the language: the US texts differ from the International ones only in "Color".
 QString SpelledForLanguage(const QString& International, bool US);
 
+// A note of several lines: it wraps within the width the controls around it give and asks for no width of
+// its own, so it never widens its column nor runs past it.
+QLabel* NewNote(const char* Name, const QString& Text, QWidget* Parent);
+
 // Caption above Control, as one widget to place.
 QWidget* Captioned(QLabel* Caption, QWidget* Control, QWidget* Parent);
 

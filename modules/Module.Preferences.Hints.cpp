@@ -81,9 +81,7 @@ TPrefHintsForm::TPrefHintsForm(QWidget* Parent)
     Layout->addWidget(HintFontCCB.Row, 3, 0, Qt::AlignLeft);
     Layout->addWidget(HintFontLbl, 4, 0);
     Layout->addWidget(HintFCB, 5, 0, Qt::AlignLeft);
-    Layout->setColumnStretch(1, 1);
-    BodyLayout()->addWidget(Body);
-    BodyLayout()->addStretch(1);
+    PlaceBody(Body);
 
     UpdatePreferences();
     UpdateChanges();
@@ -108,22 +106,10 @@ void TPrefHintsForm::UpdateChanges() {
 }
 
 void TPrefHintsForm::UpdateLanguage() {
-    const bool US = GeneralDM->Preferences.Language == 1;
-    const qor::TQORLanguage Language = US ? qor::elEnglishUS : qor::elEnglishInt;
-    const struct {
-        TColorPicker& Picker;
-        const char* Caption;
-        const char* Hint;
-    } Pickers[] = {
+    ShowColorPickerTexts({
         {HintCCB, "Tool Tip Colour", "Background Colour of Tool Tips (Hints)."},
         {HintFontCCB, "Tool Tip Font Colour", "Font Colour of Tool Tips (Hints)."},
-    };
-    for (const auto& Entry : Pickers) {
-        Entry.Picker.Label->setText(SpelledForLanguage(QString::fromLatin1(Entry.Caption), US));
-        Entry.Picker.Combo->SetLanguage(Language);
-        SetHint(Entry.Picker.Combo, SpelledForLanguage(QString::fromLatin1(Entry.Hint), US));
-        SetHint(Entry.Picker.PickBtn, SpelledForLanguage(QStringLiteral("Choose Colour from Dialog"), US));
-    }
+    });
 }
 
 void TPrefHintsForm::ShowHintCBChange(bool Checked) {

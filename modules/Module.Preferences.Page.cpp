@@ -2,6 +2,8 @@
 
 #include "General.DM.h"
 #include "General.Help.h"
+#include "Module.Preferences.Controls.h"
+#include "QOR.VCL.ComboBoxes.h"
 #include "Revizu.Accessible.h"
 #include "Revizu.HeaderBand.h"
 #include "Revizu.Pictures.h"
@@ -10,6 +12,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -63,17 +66,14 @@ TPrefPage::TPrefPage(QWidget* Parent, const QString& Header, const QString& Pict
     connect(RestoreBtn, &QToolButton::clicked, this, [this] { RestoreBtnClick(); });
     connect(HelpBtn, &QToolButton::clicked, this, &TPrefPage::HelpBtnClick);
 
-    auto* Body = new QWidget(this);
-    Body->setObjectName(QStringLiteral("BodyPanel"));
-    FBody = new QVBoxLayout(Body);
-    FBody->setContentsMargins(12, 12, 12, 12);
-    FBody->setSpacing(6);
+    FBodyPanel = new QWidget;
+    FBodyPanel->setObjectName(QStringLiteral("BodyPanel"));
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
     Layout->addWidget(HeaderPanel);
     Layout->addWidget(ToolBar);
-    Layout->addWidget(Body, 1);
+    Layout->addWidget(NewScrollingBody(FBodyPanel, this), 1);
     SetHint(this, QStringLiteral("Choose Preferences"));
 }
 
@@ -85,8 +85,31 @@ QToolButton* TPrefPage::AddButton(const char* Name, const QString& Caption, cons
     Button->setIcon(RevizuPicture(Picture));
     Button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ToolBar->addWidget(Button);
+    FToolButtons.append(Button);
     SetHint(Button, Hint);
     return Button;
+}
+
+void TPrefPage::PlaceBody(QWidget* Body) {
+    Body->setParent(FBodyPanel);
+    auto* Row = new QHBoxLayout;
+    Row->addWidget(Body);
+    Row->addStretch(1);
+    auto* Layout = new QVBoxLayout(FBodyPanel);
+    Layout->setContentsMargins(12, 12, 12, 12);
+    Layout->addLayout(Row);
+    Layout->addStretch(1);
+}
+
+void TPrefPage::ShowColorPickerTexts(std::initializer_list<TColorPickerTexts> Pickers) {
+    const bool US = GeneralDM->Preferences.Language == 1;
+    const QString PickHint = SpelledForLanguage(QStringLiteral("Choose Colour from Dialog"), US);
+    for (const TColorPickerTexts& Entry : Pickers) {
+        Entry.Picker.Label->setText(SpelledForLanguage(QString::fromLatin1(Entry.Caption), US));
+        Entry.Picker.Combo->SetLanguage(US ? qor::elEnglishUS : qor::elEnglishInt);
+        SetHint(Entry.Picker.Combo, SpelledForLanguage(QString::fromLatin1(Entry.Hint), US));
+        SetHint(Entry.Picker.PickBtn, PickHint);
+    }
 }
 
 void TPrefPage::SetHint(QWidget* Widget, const QString& Text) {
@@ -112,6 +135,12 @@ void TPrefPage::UpdatePreferences() {
     for (const auto& [Control, Hint] : FHints)
         revizu::SetHint(Control, Hint, Look.ShowHints);
     UpdatePagePreferences();
+    FitToolButtons(ToolBar, FToolButtons, width());
+}
+
+void TPrefPage::resizeEvent(QResizeEvent* Event) {
+    TModulePage::resizeEvent(Event);
+    FitToolButtons(ToolBar, FToolButtons, width());
 }
 
 void TPrefPage::SaveBtnClick() {

@@ -1,13 +1,16 @@
 // What the four preference pages share: the header band with the page's picture and caption, the tool bar
 // (Save, Factory, Restore, Conservative on the pages that have it, Help), the hints of the page's controls
-// applied as "Hint State" says, and the page font. Every control of a page writes its preference at once;
-// Save writes them all to the store, Restore reads back its last save.
+// applied as "Hint State" says, the page font, and the part below the tool bar that holds the controls and
+// scrolls when they need more room than the window gives. Every control of a page writes its preference at
+// once; Save writes them all to the store, Restore reads back its last save.
 #pragma once
 
 #include "General.ModulePage.h"
 
+#include <QList>
 #include <QString>
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -15,9 +18,17 @@ class QFrame;
 class QLabel;
 class QToolBar;
 class QToolButton;
-class QVBoxLayout;
 
 namespace revizu {
+
+struct TColorPicker;
+
+// A colour picker's caption and its combo box's hint, in International spelling.
+struct TColorPickerTexts {
+    TColorPicker& Picker;
+    const char* Caption;
+    const char* Hint;
+};
 
 class TPrefPage : public TModulePage {
     Q_OBJECT
@@ -46,8 +57,10 @@ public:
     QToolButton* HelpBtn = nullptr;
 
 protected:
-    // The page's controls go here.
-    QVBoxLayout* BodyLayout() const { return FBody; }
+    // Places Body, the page's controls, at the top left of the page's scrolling part.
+    void PlaceBody(QWidget* Body);
+    // Captions, hints and colour names of the pickers in the spelling of "Language".
+    void ShowColorPickerTexts(std::initializer_list<TColorPickerTexts> Pickers);
     // Shows Text as Widget's hint while hints are on; a later call for the same widget replaces it.
     void SetHint(QWidget* Widget, const QString& Text);
     // Runs at the end of UpdatePreferences.
@@ -59,12 +72,14 @@ protected:
     virtual void RestoreBtnClick();
     void SaveBtnClick();
     void HelpBtnClick();
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     QToolButton* AddButton(const char* Name, const QString& Caption, const QString& Picture,
                            const QString& Hint);
 
-    QVBoxLayout* FBody = nullptr;
+    QWidget* FBodyPanel = nullptr;
+    QList<QToolButton*> FToolButtons;
     std::vector<std::pair<QWidget*, QString>> FHints;
 };
 

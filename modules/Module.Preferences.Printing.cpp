@@ -1,6 +1,7 @@
 #include "Module.Preferences.Printing.h"
 
 #include "General.DM.h"
+#include "Module.Preferences.Controls.h"
 #include "QOR.VCL.SpinEdits.h"
 
 #include <QFontComboBox>
@@ -74,12 +75,11 @@ TPrefPrintingForm::TPrefPrintingForm(QWidget* Parent)
                 [Edit, &Prefs, Member = Row.Preference] { Prefs.*Member = Edit->AsInteger(); });
         Row.Edit = Edit;
     }
-    BasicPrintingLbl = new QLabel(
+    BasicPrintingLbl = NewNote(
+        "BasicPrintingLbl",
         QStringLiteral("Only a basic printing engine is included, for more sophisticed printing we recommend "
                        "that you copy and paste the Log into MS Word or some other Editor."),
         Body);
-    BasicPrintingLbl->setObjectName(QStringLiteral("BasicPrintingLbl"));
-    BasicPrintingLbl->setWordWrap(true);
 
     auto* Layout = new QVBoxLayout(Body);
     Layout->setContentsMargins(0, 0, 0, 0);
@@ -89,13 +89,7 @@ TPrefPrintingForm::TPrefPrintingForm(QWidget* Parent)
     Layout->addLayout(Margins);
     Layout->addSpacing(6);
     Layout->addWidget(BasicPrintingLbl);
-    // A word-wrapped label asks for its height by its width: the page gives it a fixed one.
-    BasicPrintingLbl->setFixedWidth(PrinterFCB->sizeHint().width() + PrinterFontSizeSE->width() + 2);
-    auto* Row = new QHBoxLayout;
-    Row->addWidget(Body);
-    Row->addStretch(1);
-    BodyLayout()->addLayout(Row);
-    BodyLayout()->addStretch(1);
+    PlaceBody(Body);
 
     UpdatePreferences();
     UpdateChanges();

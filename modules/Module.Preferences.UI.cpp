@@ -53,14 +53,14 @@ qor::TQORFloatEdit* NewFloatEdit(const char* Name, QWidget* Parent) {
 
 TPrefUIForm::TPrefUIForm(QWidget* Parent)
     : TPrefPage(Parent, QStringLiteral("  Customize User Interface."), QStringLiteral("PrefUI24"), false) {
-    auto* Columns = new QHBoxLayout;
+    auto* Body = new QWidget(this);
+    auto* Columns = new QHBoxLayout(Body);
+    Columns->setContentsMargins(0, 0, 0, 0);
     Columns->setSpacing(12);
-    Columns->addWidget(BuildLeftColumn(this), 0, Qt::AlignTop);
-    Columns->addWidget(BuildMiddleColumn(this), 0, Qt::AlignTop);
-    Columns->addWidget(BuildSample(this), 0, Qt::AlignTop);
-    Columns->addStretch(1);
-    BodyLayout()->addLayout(Columns);
-    BodyLayout()->addStretch(1);
+    Columns->addWidget(BuildLeftColumn(Body), 0, Qt::AlignTop);
+    Columns->addWidget(BuildMiddleColumn(Body), 0, Qt::AlignTop);
+    Columns->addWidget(BuildSample(Body), 0, Qt::AlignTop);
+    PlaceBody(Body);
 
     UpdatePreferences();
     UpdateChanges();
@@ -236,26 +236,13 @@ void TPrefUIForm::UpdateThousands() {
 }
 
 void TPrefUIForm::UpdateLanguage() {
-    const bool US = GeneralDM->Preferences.Language == 1;
-    const qor::TQORLanguage Language = US ? qor::elEnglishUS : qor::elEnglishInt;
-    const struct {
-        TColorPicker& Picker;
-        const char* Caption;
-        const char* Hint;
-    } Pickers[] = {
+    ShowColorPickerTexts({
         {ROCCB, "Read Only Colour", "Colour of Editable Control when <b>Read Only</b>."},
         {FocusCCB, "Focus Colour", "Colour of Editable Control when it has the <b>Focus</b>."},
         {HotCCB, "Hot Colour",
          "Colour of Editable Control when the <b>Mouse Passes</b> over it, and it is not Read Only nor has "
-         "the "
-         "Focus."},
-    };
-    for (const auto& Entry : Pickers) {
-        Entry.Picker.Label->setText(SpelledForLanguage(QString::fromLatin1(Entry.Caption), US));
-        Entry.Picker.Combo->SetLanguage(Language);
-        SetHint(Entry.Picker.Combo, SpelledForLanguage(QString::fromLatin1(Entry.Hint), US));
-        SetHint(Entry.Picker.PickBtn, SpelledForLanguage(QStringLiteral("Choose Colour from Dialog"), US));
-    }
+         "the Focus."},
+    });
 }
 
 void TPrefUIForm::UpdatePagePreferences() {

@@ -2,13 +2,13 @@
 
 #include "General.DM.h"
 #include "General.UpdateCheck.h"
+#include "Module.Preferences.Controls.h"
 #include "QOR.VCL.Edits.Numeric.h"
 #include "Revizu.Product.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -93,9 +93,7 @@ TPrefUpdatesForm::TPrefUpdatesForm(QWidget* Parent)
             ProxyPort->SetAsInteger(Prefs.ProxyPort);
         Prefs.ProxyPort = ProxyPort->AsInteger();
     });
-    PasswordKeptLbl = new QLabel(Body);
-    PasswordKeptLbl->setObjectName(QStringLiteral("PasswordKeptLbl"));
-    PasswordKeptLbl->setWordWrap(true);
+    PasswordKeptLbl = NewNote("PasswordKeptLbl", QString(), Body);
 
     DivLine = new QFrame(Body);
     DivLine->setObjectName(QStringLiteral("DivLine"));
@@ -135,12 +133,7 @@ TPrefUpdatesForm::TPrefUpdatesForm(QWidget* Parent)
     for (QCheckBox* Box : {UpdateCheckCB, UseBrowserCB, UseProxyCB})
         Layout->addWidget(Box);
     Layout->addLayout(Form);
-    PasswordKeptLbl->setFixedWidth(360);
-    auto* Row = new QHBoxLayout;
-    Row->addWidget(Body);
-    Row->addStretch(1);
-    BodyLayout()->addLayout(Row);
-    BodyLayout()->addStretch(1);
+    PlaceBody(Body);
 
     UpdatePreferences();
     UpdateChanges();
