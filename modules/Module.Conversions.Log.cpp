@@ -2,6 +2,7 @@
 
 #include "Dlg.Comments.h"
 #include "General.DM.h"
+#include "General.ModulePage.h"
 #include "General.Style.h"
 #include "Revizu.MsgDlg.h"
 #include "Revizu.Pictures.h"
@@ -152,7 +153,7 @@ void TLogPanel::UpdateHideLog() {
     HideLogBtn->setIcon(RevizuPicture(Hidden ? QStringLiteral("Show24") : QStringLiteral("Hide24")));
     HideLogBtn->setText(Hidden ? QStringLiteral("Show Log") : QStringLiteral("Hide Log"));
     LogLB->setVisible(!Hidden);
-    setFixedHeight(Hidden ? LogTB->sizeHint().height() : ShownHeight);
+    FitToolBar();
     Q_EMIT HideLogChanged();
 }
 
@@ -163,6 +164,20 @@ void TLogPanel::UpdatePreferences() {
     Bold.setBold(true);
     LogLbl->setFont(Bold);
     ColourList(LogLB->hasFocus());
+    FitToolBar();
+}
+
+void TLogPanel::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    FitToolBar();
+}
+
+void TLogPanel::FitToolBar() {
+    FitToolButtons(
+        LogTB,
+        {LogBtn, ClearLogBtn, CopyLogBtn, SaveLogBtn, PrintLogBtn, CommentsLogBtn, HideLogBtn, DelLogLine},
+        width());
+    setFixedHeight(GeneralDM->Preferences.HideLog ? LogTB->sizeHint().height() : ShownHeight);
 }
 
 void TLogPanel::ColourList(bool Focused) {

@@ -65,6 +65,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     QToolButton* AddButton(const char* Name, const QString& Caption, const QString& Picture,
@@ -77,6 +78,8 @@ private:
     void PrintLog();
     void ToggleHideLog();
     void ColourList(bool Focused);
+    // The buttons' captions as the panel's width and font leave room for; the panel's height to match.
+    void FitToolBar();
 
     std::function<QString(bool Abbreviations)> FConversionLine;
     qor::TQORCommentSettings FComment;
