@@ -34,10 +34,14 @@ constexpr int Gap = 18;  // between the groups of a row, and between the grids
 constexpr int Tight = 2; // between a field and its buttons
 constexpr int LabelGap = 12;
 constexpr int SearchWidth = 80;
+// The spins are never narrower than these, and wider when the font needs it for their largest values.
 constexpr int SpinWidth = 56;
 constexpr int ScaleWidth = 48;
+constexpr int DecimalsDigits = 2;
+constexpr int ScaleDigits = 3;
 constexpr int MenuArrowWidth = 14;
-constexpr int MinValueWidth = 120;
+// A narrow page keeps the value fields this many digits wide, at any font.
+constexpr int MinValueDigits = 7;
 constexpr int MaxValueWidth = 280;
 
 QToolButton* NewButton(QWidget* Parent, const char* Name, const char* Picture) {
@@ -299,9 +303,13 @@ void TConversionsForm::PlaceHeader() {
         Field->setFixedHeight(Side);
     ColonLbl->adjustSize();
     ScaleLbl->adjustSize();
-    const int Fixed = Margin + Tight + Side + 3 * Gap + SpinWidth + Side + MenuArrowWidth + Gap +
-                      2 * ScaleWidth + 8 + ColonLbl->width() + Tight + Side + Margin;
-    const int ValueWidth = std::clamp((HeaderPanel->width() - Fixed) / 2, MinValueWidth, MaxValueWidth);
+    const int DecimalsWidth = std::max(SpinWidth, DecimalPlacesSE->WidthForDigits(DecimalsDigits));
+    const int ScaleFieldWidth = std::max(ScaleWidth, Scale1->WidthForDigits(ScaleDigits));
+    const int Fixed = Margin + Tight + Side + 3 * Gap + DecimalsWidth + Side + MenuArrowWidth + Gap +
+                      2 * ScaleFieldWidth + 8 + ColonLbl->width() + Tight + Side + Margin;
+    const int MinValueWidth = FromValue->fontMetrics().horizontalAdvance(QLatin1Char('0')) * MinValueDigits;
+    const int ValueWidth =
+        std::clamp((HeaderPanel->width() - Fixed) / 2, MinValueWidth, std::max(MinValueWidth, MaxValueWidth));
 
     FromValue->resize(ValueWidth, Side);
     FromValue->SetLeftIncl(Margin);
@@ -309,11 +317,11 @@ void TConversionsForm::PlaceHeader() {
     const int Top = FromValue->y();
     PlaceSquare(CalcBtn, RightOf(FromValue) + Tight, Top, Side);
     ToValue->setGeometry(RightOf(CalcBtn) + Gap, Top, ValueWidth, Side);
-    DecimalPlacesSE->setGeometry(RightOf(ToValue) + Gap, Top, SpinWidth, Side);
+    DecimalPlacesSE->setGeometry(RightOf(ToValue) + Gap, Top, DecimalsWidth, Side);
     SwapBtn->setGeometry(RightOf(DecimalPlacesSE) + Gap, Top, Side + MenuArrowWidth, Side);
-    Scale1->setGeometry(RightOf(SwapBtn) + Gap, Top, ScaleWidth, Side);
+    Scale1->setGeometry(RightOf(SwapBtn) + Gap, Top, ScaleFieldWidth, Side);
     ColonLbl->move(RightOf(Scale1) + 4, Top + (Side - ColonLbl->height()) / 2);
-    Scale2->setGeometry(RightOf(ColonLbl) + 4, Top, ScaleWidth, Side);
+    Scale2->setGeometry(RightOf(ColonLbl) + 4, Top, ScaleFieldWidth, Side);
     const int ScaleSpan = RightOf(Scale2) - Scale1->x();
     ScaleLbl->move(Scale1->x() + (ScaleSpan - ScaleLbl->width()) / 2, Top - Tight - ScaleLbl->height());
     PlaceSquare(ResetScaleBtn, RightOf(Scale2) + Tight, Top, Side);

@@ -113,6 +113,15 @@ void TQORSpinEdit::PlaceButton() {
                          std::max(0, height() - 2 * Frame));
 }
 
+int TQORSpinEdit::WidthForDigits(int Digits) const {
+    // The line edit keeps a little room of its own beside the text, and one for the cursor.
+    constexpr int LineEditPadding = 6;
+    const int Frame = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
+    const QMargins Margins = textMargins();
+    return 2 * Frame + Margins.left() + Margins.right() + LineEditPadding +
+           Digits * fontMetrics().horizontalAdvance(QLatin1Char('0'));
+}
+
 void TQORSpinEdit::KeepMinimumHeight() {
     const int FontHeight = fontMetrics().height();
     const int SystemFontHeight = QFontMetrics(QApplication::font()).height();

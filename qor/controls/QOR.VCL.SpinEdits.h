@@ -36,6 +36,8 @@ public:
     void SetAlignment(Qt::Alignment Value) { setAlignment(Value); }
 
     TQORSpinButton* Button() const { return FButton; }
+    // The width that shows Digits digits whole beside the buttons, at the edit's current font.
+    int WidthForDigits(int Digits) const;
 
     // Every value written passes through Constrain.
     void SetAsInteger(int Value) override;

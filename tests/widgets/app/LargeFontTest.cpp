@@ -1,0 +1,152 @@
+// Large fonts: with "FontSize" 14 in the smallest window the main window allows, every page shows its
+// captions, labels and buttons whole, either in sight or in a part of the page that scrolls; and the
+// conversion log's tool bar keeps its captions whole at any width.
+#include "General.ModulePage.h"
+#include "General.Preferences.h"
+#include "Main.Pages.h"
+#include "Module.Conversions.Log.h"
+#include "QtTestSupport.h"
+#include "Revizu.SunkenLabel.h"
+#include "ShellFixture.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+
+using namespace revizu;
+using namespace revizu::test;
+
+namespace {
+
+constexpr int LargeFont = 14;
+
+// Picture buttons may be squares of any size; a caption needs its width.
+bool ShowsText(const QWidget* Control) {
+    const auto* Button = qobject_cast<const QAbstractButton*>(Control);
+    if (Button == nullptr)
+        return true;
+    const auto* Tool = qobject_cast<const QToolButton*>(Control);
+    return !Button->text().isEmpty() &&
+           (Tool == nullptr || Tool->toolButtonStyle() != Qt::ToolButtonIconOnly);
+}
+
+// Why Control is not shown whole in Page, or empty when it is.
+QString CutShort(QWidget* Control, QWidget* Page) {
+    const QString Name = Control->objectName().isEmpty()
+                             ? QString::fromLatin1(Control->metaObject()->className())
+                             : Control->objectName();
+    if (auto* Label = qobject_cast<QLabel*>(Control); Label != nullptr && Label->wordWrap()) {
+        if (Label->height() < Label->heightForWidth(Label->width()))
+            return Name + QStringLiteral(": its lines are cut");
+    } else if (ShowsText(Control) && Control->width() < Control->sizeHint().width()) {
+        return Name + QStringLiteral(": narrower than its text");
+    }
+    // What is in a scrolling part can be scrolled into sight; anything else has to be in the page.
+    for (QWidget* Up = Control->parentWidget(); Up != Page; Up = Up->parentWidget()) {
+        if (qobject_cast<QScrollArea*>(Up) != nullptr)
+            return {};
+    }
+    const QRect Place(Control->mapTo(Page, QPoint(0, 0)), Control->size());
+    if (!Page->rect().contains(Place))
+        return Name + QStringLiteral(": outside the page");
+    return {};
+}
+
+} // namespace
+
+class LargeFontTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { F = std::make_unique<TShellFixture>(); }
+    void cleanup() { F.reset(); }
+
+    void everyPageShowsItsTextsWholeInTheSmallestWindow_data();
+    void everyPageShowsItsTextsWholeInTheSmallestWindow();
+    void theLogToolBarNeverCutsACaption_data();
+    void theLogToolBarNeverCutsACaption();
+
+private:
+    // The main window at Size with the font at Points, showing Module.
+    QWidget* ShowPage(int Module, QSize Size, int Points) {
+        SetFactoryFont(F->DM->Preferences, "DejaVu Sans", Points);
+        TMainForm& Main = F->Start();
+        Main.resize(Size);
+        Main.ShowModule(Module);
+        QApplication::processEvents();
+        return Main.Page(Module);
+    }
+
+    std::unique_ptr<TShellFixture> F;
+};
+
+void LargeFontTest::everyPageShowsItsTextsWholeInTheSmallestWindow_data() {
+    QTest::addColumn<int>("Module");
+    for (int Module = 1; Module <= MaxModule; ++Module) {
+        if (FindModule(Module) != nullptr)
+            QTest::newRow(qPrintable(QStringLiteral("module %1").arg(Module))) << Module;
+    }
+}
+
+void LargeFontTest::everyPageShowsItsTextsWholeInTheSmallestWindow() {
+    QFETCH(int, Module);
+    QWidget* Page = ShowPage(Module, TMainForm::MinimumSize, LargeFont);
+    QVERIFY(Page != nullptr);
+    QStringList Cut;
+    const auto Check = [&Cut, Page](QWidget* Control) {
+        // Headers draw a long text smaller; labels that end in an ellipsis show it whole as their tip.
+        if (!Control->isVisibleTo(Page) || qobject_cast<TSunkenLabel*>(Control) != nullptr ||
+            (qobject_cast<QLabel*>(Control) != nullptr && !Control->toolTip().isEmpty()))
+            return;
+        if (const QString Why = CutShort(Control, Page); !Why.isEmpty())
+            Cut << Why;
+    };
+    for (QLabel* Label : Page->findChildren<QLabel*>())
+        Check(Label);
+    for (QAbstractButton* Button : Page->findChildren<QAbstractButton*>())
+        Check(Button);
+    QVERIFY2(Cut.isEmpty(), qPrintable(Cut.join(QStringLiteral("; "))));
+}
+
+void LargeFontTest::theLogToolBarNeverCutsACaption_data() {
+    QTest::addColumn<int>("Points");
+    QTest::addColumn<QSize>("Size");
+    QTest::addColumn<bool>("Hidden");
+    QTest::addColumn<bool>("Captions");
+    QTest::newRow("usual font, usual window") << 9 << TMainForm::DesignSize << false << true;
+    QTest::newRow("usual font, smallest window") << 9 << TMainForm::MinimumSize << false << true;
+    QTest::newRow("large font, usual window") << LargeFont << TMainForm::DesignSize << false << true;
+    QTest::newRow("large font, smallest window: pictures alone")
+        << LargeFont << TMainForm::MinimumSize << false << false;
+    QTest::newRow("large font, smallest window, log hidden")
+        << LargeFont << TMainForm::MinimumSize << true << true;
+}
+
+void LargeFontTest::theLogToolBarNeverCutsACaption() {
+    QFETCH(int, Points);
+    QFETCH(QSize, Size);
+    QFETCH(bool, Hidden);
+    QFETCH(bool, Captions);
+    QWidget* Page = ShowPage(modConversions, Size, Points);
+    auto* Log = Page->findChild<TLogPanel*>();
+    QVERIFY(Log != nullptr);
+    if (Hidden)
+        QTest::keyClick(Log->HideLogBtn, Qt::Key_Space);
+    QApplication::processEvents();
+    QCOMPARE(Log->LogLB->isVisible(), !Hidden);
+    for (QToolButton* Button : Log->LogTB->findChildren<QToolButton*>()) {
+        if (!Button->isVisibleTo(Log))
+            continue;
+        QVERIFY2(Button->width() >= Button->sizeHint().width(), qPrintable(Button->objectName()));
+        QVERIFY2(Button->geometry().right() < Log->width(), qPrintable(Button->objectName()));
+        QCOMPARE(Button->toolButtonStyle() != Qt::ToolButtonIconOnly, Captions);
+    }
+    // The panel is as high as its tool bar needs, and no higher when the log is hidden.
+    QVERIFY(Log->height() >= Log->LogTB->sizeHint().height());
+    if (Hidden)
+        QCOMPARE(Log->height(), Log->LogTB->sizeHint().height());
+}
+
+REVIZU_TEST_CLASS(LargeFontTest);
+#include "LargeFontTest.moc"
