@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QTextDocumentFragment>
 #include <QWidget>
 
@@ -15,11 +16,20 @@ namespace {
 constexpr const char* AutoName = "qorAutoAccessibleName";
 constexpr const char* AutoDescription = "qorAutoAccessibleDescription";
 
-// A tool tip as the words it shows: its markup gone, one line per shown line.
+// A tool tip as the words it shows: its markup gone, one line per shown line. Remembered: reading HTML is
+// slow, and the same few tips are set again and again (on every preference change, on each button of a
+// group), each also seen once more as its control's tool-tip change.
 QString PlainText(const QString& ToolTip) {
+    static QHash<QString, QString> Known;
+    if (const auto Found = Known.constFind(ToolTip); Found != Known.cend())
+        return *Found;
     const QString Text =
         Qt::mightBeRichText(ToolTip) ? QTextDocumentFragment::fromHtml(ToolTip).toPlainText() : ToolTip;
-    return Text.trimmed();
+    // The program's own tips are a few hundred; anything beyond that is not worth keeping.
+    constexpr qsizetype MostKept = 1000;
+    if (Known.size() >= MostKept)
+        Known.clear();
+    return *Known.insert(ToolTip, Text.trimmed());
 }
 
 bool IsOurs(const QWidget* Control, const char* Mark, const QString& Current) {
