@@ -4,9 +4,15 @@
 #include <QApplication>
 #include <QCursor>
 #include <QHelpEvent>
+#include <QIconEngine>
+#include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 namespace revizu {
 
@@ -16,6 +22,48 @@ namespace {
 constexpr int QtShortDelay = 20;
 constexpr int TitlePixels = 13;
 constexpr int IconSide = 16;
+
+// A picture the style makes only when it is first drawn or measured. The clear button of a search box and
+// the extension button of a tool bar are asked for when their control is made but shown only once
+// something is typed or the bar is too narrow; making them reads picture files and loads Qt's image
+// plugins, which the first window can do without.
+class TDeferredIconEngine : public QIconEngine {
+public:
+    explicit TDeferredIconEngine(std::function<QIcon()> Make) : FMake(std::move(Make)) {}
+
+    void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State State) override {
+        Icon().paint(Painter, Rect, Qt::AlignCenter, Mode, State);
+    }
+    QSize actualSize(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override {
+        return Icon().actualSize(Size, Mode, State);
+    }
+    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override {
+        return Icon().pixmap(Size, 1.0, Mode, State);
+    }
+    QPixmap scaledPixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State, qreal Scale) override {
+        return Icon().pixmap(Size / Scale, Scale, Mode, State);
+    }
+    QList<QSize> availableSizes(QIcon::Mode Mode, QIcon::State State) override {
+        return Icon().availableSizes(Mode, State);
+    }
+    QString key() const override { return QStringLiteral("RevizuDeferred"); }
+    QIconEngine* clone() const override { return new TDeferredIconEngine(*this); }
+    bool isNull() override { return false; }
+
+private:
+    TDeferredIconEngine(const TDeferredIconEngine&) = default;
+
+    const QIcon& Icon() {
+        if (FMake) {
+            FIcon = FMake();
+            FMake = nullptr;
+        }
+        return FIcon;
+    }
+
+    std::function<QIcon()> FMake;
+    QIcon FIcon;
+};
 
 } // namespace
 
@@ -33,6 +81,21 @@ int TRevizuStyle::styleHint(StyleHint Hint, const QStyleOption* Option, const QW
     if (Hint == SH_ToolTip_FallAsleepDelay)
         return FFallAsleep;
     return QProxyStyle::styleHint(Hint, Option, Widget, ReturnData);
+}
+
+QIcon TRevizuStyle::standardIcon(StandardPixmap Which, const QStyleOption* Option,
+                                 const QWidget* Widget) const {
+    if (Which != SP_LineEditClearButton && Which != SP_ToolBarHorizontalExtensionButton &&
+        Which != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(Which, Option, Widget);
+    // The picture depends only on the writing direction of the option (or of the application).
+    std::optional<QStyleOption> Kept;
+    if (Option != nullptr)
+        Kept = *Option;
+    QPointer<QStyle> Base = baseStyle();
+    return QIcon(new TDeferredIconEngine([Base, Which, Kept] {
+        return Base ? Base->standardIcon(Which, Kept ? &*Kept : nullptr, nullptr) : QIcon();
+    }));
 }
 
 THintCtrl::THintCtrl() {

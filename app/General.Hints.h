@@ -26,6 +26,8 @@ public:
     void SetToolTipDelays(int WakeUp, int FallAsleep);
     int styleHint(StyleHint Hint, const QStyleOption* Option = nullptr, const QWidget* Widget = nullptr,
                   QStyleHintReturn* ReturnData = nullptr) const override;
+    QIcon standardIcon(StandardPixmap Which, const QStyleOption* Option = nullptr,
+                       const QWidget* Widget = nullptr) const override;
 
 private:
     int FWakeUp = 500;

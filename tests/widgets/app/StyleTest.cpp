@@ -1,15 +1,18 @@
 // The window styles: twelve palettes and the choice that follows the desktop, each different and legible, the
 // colour preferences through the palette's roles, and pictures of the main window in every style on one
 // sheet.
+#include "General.Hints.h"
 #include "General.Style.h"
 #include "Main.NavBar.h"
 #include "QOR.Colors.h"
 #include "QtTestSupport.h"
 #include "ShellFixture.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QSet>
 #include <QStackedWidget>
+#include <QStyleFactory>
 #include <QTableView>
 #include <QToolButton>
 #include <QToolTip>
@@ -52,6 +55,8 @@ private Q_SLOTS:
     void storedColoursTakeTheirPaletteRoles();
     void theStylePreferenceRecoloursTheApplication();
     void rendersEveryStyle();
+    void thePicturesMadeOnFirstUseDrawAsFusionsOwn();
+    void aSearchBoxShowsItsClearButtonOnceSomethingIsTyped();
 };
 
 void StyleTest::theStylesAreTheTwelveOfThePreferencePage() {
@@ -206,6 +211,46 @@ void StyleTest::rendersEveryStyle() {
     }
     Painter.end();
     QVERIFY(SaveRender(Sheet, QStringLiteral("Styles")));
+}
+
+void StyleTest::thePicturesMadeOnFirstUseDrawAsFusionsOwn() {
+    const std::unique_ptr<QStyle> Fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    TRevizuStyle Own;
+    for (const QStyle::StandardPixmap Which :
+         {QStyle::SP_LineEditClearButton, QStyle::SP_ToolBarHorizontalExtensionButton,
+          QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon Made = Own.standardIcon(Which);
+        const QIcon Reference = Fusion->standardIcon(Which);
+        QCOMPARE(Made.availableSizes(), Reference.availableSizes());
+        for (const QIcon::Mode Mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected})
+            QCOMPARE(Made.pixmap(QSize(16, 16), Mode).toImage(),
+                     Reference.pixmap(QSize(16, 16), Mode).toImage());
+    }
+}
+
+// Drawn beside the same box in plain Fusion: the same picture, at the same place, once there is text.
+void StyleTest::aSearchBoxShowsItsClearButtonOnceSomethingIsTyped() {
+    TShellFixture F;
+    const std::unique_ptr<QStyle> Fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QLineEdit Own;
+    QLineEdit Reference;
+    Reference.setStyle(Fusion.get());
+    for (QLineEdit* Box : {&Own, &Reference}) {
+        Box->setClearButtonEnabled(true);
+        Box->resize(160, 26);
+        Box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Box));
+    }
+    auto* ClearButton = Own.findChild<QToolButton*>();
+    QVERIFY(ClearButton != nullptr);
+    QTest::keyClicks(&Own, QStringLiteral("inch"));
+    QTest::keyClicks(&Reference, QStringLiteral("inch"));
+    QTRY_VERIFY(ClearButton->isVisible());
+    // The button fades in.
+    QTest::qWait(400);
+    QCOMPARE(Own.grab().toImage(), Reference.grab().toImage());
+    QTest::mouseClick(ClearButton, Qt::LeftButton);
+    QCOMPARE(Own.text(), QString());
 }
 
 REVIZU_TEST_CLASS(StyleTest);
