@@ -1,5 +1,7 @@
 #include "Revizu.Pictures.h"
 
+#include "Revizu.PicturesDrawn.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +12,8 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 // The pictures are compiled into a static library: naming the resource's initialiser here keeps the linker
@@ -39,14 +43,28 @@ QString PicturePath(const QString& Name) {
     return Path;
 }
 
+// The drawing of Name that the build made for a Side × Side square; with Side 0 any of them.
+const TDrawnPicture* FindDrawn(const QByteArray& Name, int Side) {
+    const std::span<const TDrawnPicture> All = DrawnPictures();
+    const auto Found =
+        std::lower_bound(All.begin(), All.end(), Side, [&Name](const TDrawnPicture& Row, int Key) {
+            const int Order = std::strcmp(Row.Name, Name.constData());
+            return Order < 0 || (Order == 0 && Row.Side < Key);
+        });
+    if (Found == All.end() || Name != Found->Name || (Side != 0 && Found->Side != Side))
+        return nullptr;
+    return &*Found;
+}
+
 // A picture read only when it is first drawn or measured. Qt's own SVG icons parse their file as soon as
 // they are made, to check it: the windows make dozens of icons at start-up, most of them on pages and
 // panels not shown yet, and the pictures are known good (they are built in and tested). Drawn as Qt's SVG
 // icons draw: scaled into the size asked for keeping their shape, and other modes than Normal through the
-// style (greyed when disabled, tinted when selected).
+// style (greyed when disabled, tinted when selected). At the sizes the windows use most the build has
+// drawn it already (render_pictures), the same way.
 class TPictureEngine : public QIconEngine {
 public:
-    explicit TPictureEngine(QString Path) : FPath(std::move(Path)) {}
+    TPictureEngine(const QString& Name, QString Path) : FName(Name.toUtf8()), FPath(std::move(Path)) {}
 
     void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State State) override {
         const qreal Ratio = Painter->device() != nullptr ? Painter->device()->devicePixelRatio() : 1.0;
@@ -56,7 +74,8 @@ public:
     }
 
     QSize actualSize(const QSize& Size, QIcon::Mode, QIcon::State) override {
-        const QSize Own = Renderer().defaultSize();
+        const TDrawnPicture* Any = FindDrawn(FName, 0);
+        const QSize Own = Any != nullptr ? QSize(Any->OwnWidth, Any->OwnHeight) : Renderer().defaultSize();
         return Own.isEmpty() ? QSize() : Own.scaled(Size, Qt::KeepAspectRatio);
     }
 
@@ -75,12 +94,7 @@ public:
         QPixmap Cached;
         if (QPixmapCache::find(Key, &Cached))
             return Cached;
-        QImage Image(Drawn, QImage::Format_ARGB32_Premultiplied);
-        Image.fill(Qt::transparent);
-        QPainter Painter(&Image);
-        Renderer().render(&Painter);
-        Painter.end();
-        QPixmap Result = QPixmap::fromImage(Image);
+        QPixmap Result = QPixmap::fromImage(Draw(Drawn));
         if (Mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
             QStyleOption Option;
             Option.palette = QGuiApplication::palette();
@@ -100,12 +114,27 @@ public:
 private:
     TPictureEngine(const TPictureEngine&) = default;
 
+    // The picture drawn into exactly Drawn: the build's drawing when it made one of that size.
+    QImage Draw(const QSize& Drawn) {
+        const TDrawnPicture* Made = FindDrawn(FName, std::max(Drawn.width(), Drawn.height()));
+        if (Made != nullptr && Made->Width == Drawn.width() && Made->Height == Drawn.height())
+            return QImage(Made->Pixels, Made->Width, Made->Height, Made->Width * 4,
+                          QImage::Format_ARGB32_Premultiplied);
+        QImage Image(Drawn, QImage::Format_ARGB32_Premultiplied);
+        Image.fill(Qt::transparent);
+        QPainter Painter(&Image);
+        Renderer().render(&Painter);
+        Painter.end();
+        return Image;
+    }
+
     QSvgRenderer& Renderer() {
         if (!FRenderer)
             FRenderer = std::make_shared<QSvgRenderer>(FPath);
         return *FRenderer;
     }
 
+    QByteArray FName;
     QString FPath;
     // Shared by the copies Qt makes of an icon; read on first use.
     std::shared_ptr<QSvgRenderer> FRenderer;
@@ -115,7 +144,7 @@ private:
 
 QIcon RevizuPicture(const QString& Name) {
     QString Path = PicturePath(Name);
-    return Path.isEmpty() ? QIcon() : QIcon(new TPictureEngine(std::move(Path)));
+    return Path.isEmpty() ? QIcon() : QIcon(new TPictureEngine(Name, std::move(Path)));
 }
 
 QPixmap RevizuPixmap(const QString& Name, int Size) {

@@ -133,14 +133,16 @@ void PicturesTest::aPictureDrawsAsQtsOwnSvgIconInEveryMode_data() {
         QTest::newRow(qPrintable(Name)) << Name;
 }
 
-// The pictures are read when first drawn, not when made; what they draw is what Qt's SVG icons draw.
+// The pictures are read when first drawn, not when made, and the build draws the usual sizes beforehand;
+// what they draw is what Qt's SVG icons draw.
 void PicturesTest::aPictureDrawsAsQtsOwnSvgIconInEveryMode() {
     QFETCH(QString, Name);
     const QIcon Own = RevizuPicture(Name);
     const QIcon Reference(QStringLiteral(":/pictures/%1.svg").arg(Name));
     QVERIFY(!Reference.isNull());
     for (const QIcon::Mode Mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
-        for (const QSize& Size : {QSize(16, 16), QSize(24, 24), QSize(35, 20)}) {
+        for (const QSize& Size :
+             {QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(35, 20), QSize(18, 18)}) {
             QCOMPARE(Own.actualSize(Size, Mode), Reference.actualSize(Size, Mode));
             QCOMPARE(Own.pixmap(Size, Mode).toImage(), Reference.pixmap(Size, Mode).toImage());
             QImage OwnPainted(Size, QImage::Format_ARGB32_Premultiplied);
