@@ -94,6 +94,11 @@ void TGeneralDM::ReadKeptSecrets() {
     revizu::ReadKeptSecrets(Holders());
 }
 
+void TGeneralDM::UseConversion(const TRecentConversion& Pair) {
+    Preferences.Recents.Use(Pair);
+    SaveRecentConversions(Holders());
+}
+
 void TGeneralDM::CloseStore() {
     try {
         FStore->ForceCloseStorage();

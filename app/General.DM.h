@@ -76,6 +76,9 @@ public:
     void SavePreferences();
     // The proxy password from the keyring, where the load left it; asked once, by what uses it.
     void ReadKeptSecrets();
+    // Puts Pair first among the recent conversions, and into the store at once: Restore on a preference
+    // page, which reads the store again, keeps it.
+    void UseConversion(const TRecentConversion& Pair);
     // Writes the store file now (once, at shutdown); a failure is reported, never passed over.
     void CloseStore();
 

@@ -555,6 +555,7 @@ void LoadPreferences(const TPreferenceHolders& Holders) {
     }
     Holders.Store->ReadCustomColors();
     LoadHiddenUnits(Holders);
+    LoadRecentConversions(Holders);
 }
 
 void ReadKeptSecrets(const TPreferenceHolders& Holders) {
@@ -580,6 +581,7 @@ void SavePreferences(const TPreferenceHolders& Holders) {
     }
     Holders.Store->WriteCustomColors();
     SaveHiddenUnits(Holders);
+    SaveRecentConversions(Holders);
 }
 
 void LoadHiddenUnits(const TPreferenceHolders& Holders) {
@@ -602,6 +604,40 @@ void SaveHiddenUnits(const TPreferenceHolders& Holders) {
         const auto Measurement = static_cast<TQORMeasurement>(M);
         Holders.Store->WriteString(Holders.Converter->GetMeasurementName(Measurement, elEnglishInt),
                                    Holders.Converter->ConversionClass(Measurement)->GetHiddenStatusAsStr());
+    }
+}
+
+namespace {
+
+std::string RecentKey(std::size_t Index) {
+    return "Item" + std::to_string(Index + 1);
+}
+
+} // namespace
+
+void LoadRecentConversions(const TPreferenceHolders& Holders) {
+    RequireHolders(Holders);
+    SelectSection(*Holders.Store, RecentSection);
+    TRecentConversions& Recents = Holders.Values->Recents;
+    Recents.Clear();
+    // The oldest first, so that the first key ends up first.
+    for (std::size_t Index = MaxRecentConversions; Index-- > 0;) {
+        const std::string Text = Holders.Store->ReadString(RecentKey(Index), "");
+        if (const std::optional<TRecentConversion> Pair = ReadRecentConversion(*Holders.Converter, Text))
+            Recents.Use(*Pair);
+    }
+}
+
+void SaveRecentConversions(const TPreferenceHolders& Holders) {
+    RequireHolders(Holders);
+    SelectSection(*Holders.Store, RecentSection);
+    const std::vector<TRecentConversion>& Items = Holders.Values->Recents.Items();
+    for (std::size_t Index = 0; Index < MaxRecentConversions; ++Index) {
+        if (Index < Items.size())
+            Holders.Store->WriteString(RecentKey(Index),
+                                       RecentConversionText(*Holders.Converter, Items[Index]));
+        else
+            Holders.Store->DeleteKey(RecentKey(Index));
     }
 }
 

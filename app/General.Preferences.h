@@ -3,6 +3,7 @@
 // that loading, saving, the factory presets and the first-run defaults all walk. Standard library only.
 #pragma once
 
+#include "General.Recents.h"
 #include "QOR.Colors.h"
 
 #include <chrono>
@@ -91,6 +92,8 @@ struct TRevizuPreferences {
     std::string ProxyUser{};
     std::string ProxyPassword{}; // plain; only the store sees another form
     int ProxyPort{};
+    // Stored in section "Recent" of their own rather than declared: a list, not a key.
+    TRecentConversions Recents{};
 
     // Kept only while the program runs.
     // The load left the passwords in the keyring, unread: ReadKeptSecrets reads them when first needed.
@@ -185,6 +188,7 @@ TPreferenceValue PreferenceDefault(const TPreferenceRow& Row, const TRevizuPrefe
 
 inline constexpr const char* DefaultsSection = "Defaults";
 inline constexpr const char* HiddenSection = "Hidden";
+inline constexpr const char* RecentSection = "Recent";
 
 // ---------------------------------------------------------------------------------------------------------
 // Loading and saving
@@ -193,7 +197,7 @@ inline constexpr const char* HiddenSection = "Hidden";
 // the holder's value. With a buffered store this gives back the last save of the run.
 void LoadPreferences(const TPreferenceHolders& Holders);
 // Every preference from its holder into the store ("Defaults" in declaration order, the custom colours,
-// then "Hidden"). A password the load left unread stays in the keyring as it is.
+// then "Hidden" and "Recent"). A password the load left unread stays in the keyring as it is.
 void SavePreferences(const TPreferenceHolders& Holders);
 // The passwords the keyring keeps, which the load leaves there (asking a keyring may take seconds, or ask
 // the user to unlock it, and nothing before the first window needs them): read once, on first need.
@@ -201,6 +205,11 @@ void ReadKeptSecrets(const TPreferenceHolders& Holders);
 // Section "Hidden": one key per measurement, named in English (International) whatever the language.
 void LoadHiddenUnits(const TPreferenceHolders& Holders);
 void SaveHiddenUnits(const TPreferenceHolders& Holders);
+// Section "Recent": "Item1" (the most recent) to "Item10", each as RecentConversionText writes it; an
+// entry that does not read is skipped. Saving removes the keys beyond the list, and writes no section for
+// an empty one.
+void LoadRecentConversions(const TPreferenceHolders& Holders);
+void SaveRecentConversions(const TPreferenceHolders& Holders);
 
 // Every declared preference back to its default (the state before the first load).
 void ResetPreferences(const TPreferenceHolders& Holders);

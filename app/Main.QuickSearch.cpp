@@ -4,6 +4,7 @@
 #include "QOR.Text.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,8 +55,12 @@ TQuickSearch::TQuickSearch(QWidget* Parent) : QWidget(Parent) {
     Layout->addWidget(ResultLbl);
     connect(SearchEdit, &QLineEdit::textChanged, this, &TQuickSearch::TextChanged);
     connect(SearchEdit, &QLineEdit::returnPressed, this, &TQuickSearch::Go);
-    connect(CandidatesLB, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* Item) { ChooseCandidate(CandidatesLB->row(Item)); });
+    connect(CandidatesLB, &QListWidget::itemActivated, this, [this](QListWidgetItem* Item) {
+        if (FRecents.empty())
+            ChooseCandidate(CandidatesLB->row(Item));
+        else
+            ChooseRecent(CandidatesLB->row(Item));
+    });
     SearchEdit->installEventFilter(this);
 }
 
@@ -71,24 +76,51 @@ void TQuickSearch::ShowResult(const QString& Text) {
     ResultLbl->setVisible(!Text.isEmpty());
 }
 
+void TQuickSearch::ShowList(const QStringList& Items, int Row) {
+    CandidatesLB->clear();
+    for (const QString& Text : Items) {
+        auto* Item = new QListWidgetItem(Text, CandidatesLB);
+        Item->setToolTip(Text.toHtmlEscaped());
+    }
+    if (!Items.isEmpty()) {
+        CandidatesLB->setCurrentRow(Row);
+        const int Rows = std::min(static_cast<int>(Items.size()), VisibleCandidates);
+        CandidatesLB->setFixedHeight(CandidatesLB->sizeHintForRow(0) * Rows + 2 * CandidatesLB->frameWidth());
+    }
+    CandidatesLB->setVisible(!Items.isEmpty());
+}
+
+void TQuickSearch::ShowRecents() {
+    const qor::TQORUnitConversion& Converter = GeneralDM->Converter();
+    FRecents = ShownRecentConversions(Converter, GeneralDM->Preferences.Recents);
+    QStringList Captions;
+    for (const TRecentConversion& Pair : FRecents)
+        Captions << QString::fromStdString(RecentConversionCaption(Converter, Pair));
+    ShowList(Captions, 0);
+}
+
+void TQuickSearch::ChooseRecent(int Row) {
+    if (Row < 0 || Row >= static_cast<int>(FRecents.size()))
+        return;
+    const TRecentConversion Pair = FRecents[static_cast<std::size_t>(Row)];
+    FRecents.clear();
+    CandidatesLB->hide();
+    Q_EMIT ConversionTyped({Pair.Measurement, Pair.FromUnit}, {Pair.Measurement, Pair.ToUnit}, QString());
+}
+
 void TQuickSearch::TextChanged(const QString& Text) {
     const qor::TQORUnitConversion& Converter = GeneralDM->Converter();
     if (FMatcher == nullptr)
         FMatcher = std::make_unique<qor::TQORUnitMatcher>(Converter);
     const std::string Typed = Text.toStdString();
     FFound = QuickFind(*FMatcher, Converter, GeneralDM->QORCalculator(), Typed);
-    CandidatesLB->clear();
-    for (const qor::TQORUnitRef& Unit : FFound.Candidates) {
-        auto* Item =
-            new QListWidgetItem(QString::fromStdString(QuickFindUnitText(Converter, Unit)), CandidatesLB);
-        Item->setToolTip(Item->text().toHtmlEscaped());
-    }
-    if (FFound.Kind == qfCandidates) {
-        CandidatesLB->setCurrentRow(0);
-        const int Rows = std::min(static_cast<int>(FFound.Candidates.size()), VisibleCandidates);
-        CandidatesLB->setFixedHeight(CandidatesLB->sizeHintForRow(0) * Rows + 2 * CandidatesLB->frameWidth());
-    }
-    CandidatesLB->setVisible(FFound.Kind == qfCandidates);
+    FRecents.clear();
+    QStringList Candidates;
+    for (const qor::TQORUnitRef& Unit : FFound.Candidates)
+        Candidates << QString::fromStdString(QuickFindUnitText(Converter, Unit));
+    ShowList(FFound.Kind == qfCandidates ? Candidates : QStringList(), 0);
+    if (Text.isEmpty())
+        ShowRecents();
     switch (FFound.Kind) {
     case qfNothing:
         ShowResult(qor::QORTrimmed(Typed).empty() ? QString() : QStringLiteral("No unit of that name."));
@@ -112,6 +144,10 @@ void TQuickSearch::TextChanged(const QString& Text) {
 }
 
 void TQuickSearch::Go() {
+    if (!FRecents.empty()) {
+        ChooseRecent(CandidatesLB->currentRow());
+        return;
+    }
     switch (FFound.Kind) {
     case qfUnit:
         Q_EMIT UnitChosen(FFound.From);
@@ -134,8 +170,19 @@ void TQuickSearch::ChooseCandidate(int Row) {
 }
 
 bool TQuickSearch::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched != SearchEdit)
+        return QWidget::eventFilter(Watched, Event);
+    // Entered by the user, not given back by the main window after a choice: the recent conversions.
+    if (Event->type() == QEvent::FocusIn && SearchEdit->text().isEmpty() &&
+        static_cast<QFocusEvent*>(Event)->reason() != Qt::OtherFocusReason)
+        ShowRecents();
+    if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Down &&
+        SearchEdit->text().isEmpty() && !CandidatesLB->isVisible()) {
+        ShowRecents();
+        return true;
+    }
     // Up and Down in the box move through the listed units, as in a drop-down.
-    if (Watched == SearchEdit && Event->type() == QEvent::KeyPress && CandidatesLB->isVisible()) {
+    if (Event->type() == QEvent::KeyPress && CandidatesLB->isVisible()) {
         const int Key = static_cast<QKeyEvent*>(Event)->key();
         const int Step = Key == Qt::Key_Down ? 1 : Key == Qt::Key_Up ? -1 : 0;
         if (Step != 0) {

@@ -1,14 +1,17 @@
 // The quick search above the measurement list: any unit of any measurement by its name, US name,
 // abbreviation or plain-keyboard spelling, or a whole conversion typed as words ("5 ft in cm"). While the
 // user types, the box says what Enter will do (or lists the units that could be meant); Enter asks the
-// main window to go there, which then shows the conversion line under the box.
+// main window to go there, which then shows the conversion line under the box. Before anything is typed
+// (the box entered by mouse or key, emptied, or Down pressed in it) the list offers the recent conversions.
 #pragma once
 
 #include "General.Conversions.h"
+#include "General.Recents.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -35,6 +38,7 @@ public:
 
 Q_SIGNALS:
     void UnitChosen(qor::TQORUnitRef Unit);
+    // Value empty: a recent conversion, which keeps the value on the page.
     void ConversionTyped(qor::TQORUnitRef From, qor::TQORUnitRef To, const QString& Value);
 
 protected:
@@ -44,9 +48,14 @@ private:
     void TextChanged(const QString& Text);
     void Go();
     void ChooseCandidate(int Row);
+    // Lists Items under the box, Row current; an empty list hides it.
+    void ShowList(const QStringList& Items, int Row);
+    void ShowRecents();
+    void ChooseRecent(int Row);
 
     std::unique_ptr<qor::TQORUnitMatcher> FMatcher; // built at the first search
     TQuickFind FFound;
+    std::vector<TRecentConversion> FRecents; // what the list shows while it offers the recent conversions
 };
 
 } // namespace revizu

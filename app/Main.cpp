@@ -319,7 +319,8 @@ void TMainForm::QuickConversion(qor::TQORUnitRef From, qor::TQORUnitRef To, cons
         QuickSearch->ShowResult(QStringLiteral("A unit of this conversion is hidden: Show Hidden lists it."));
         return;
     }
-    Conversions->SetFromText(Value);
+    if (!Value.isEmpty())
+        Conversions->SetFromText(Value);
     QuickSearch->ShowResult(Conversions->ConversionLine(false));
 }
 

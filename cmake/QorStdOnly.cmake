@@ -11,7 +11,8 @@ file(GLOB_RECURSE qor_std_only_candidates CONFIGURE_DEPENDS
     "${PROJECT_SOURCE_DIR}/app/General.Components*.h" "${PROJECT_SOURCE_DIR}/app/General.Components*.cpp"
     "${PROJECT_SOURCE_DIR}/app/General.DS.*" "${PROJECT_SOURCE_DIR}/app/General.Locations.*"
     "${PROJECT_SOURCE_DIR}/app/General.HelpTopics.*" "${PROJECT_SOURCE_DIR}/app/General.CommandLine.*"
-    "${PROJECT_SOURCE_DIR}/app/General.Conversions.*" "${PROJECT_SOURCE_DIR}/app/General.UpdateRules.*")
+    "${PROJECT_SOURCE_DIR}/app/General.Conversions.*" "${PROJECT_SOURCE_DIR}/app/General.UpdateRules.*"
+    "${PROJECT_SOURCE_DIR}/app/General.Recents.*")
 set(qor_std_only_files "")
 foreach(file IN LISTS qor_std_only_candidates)
     file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${file}")

@@ -71,7 +71,11 @@ TConversionsForm::TConversionsForm(QWidget* Parent)
     CreateMainPanel();
     // The log takes the page's conversion line; Edit Hide opens the hidden-units dialog.
     LogPanel = new TLogPanel(this);
-    LogPanel->SetConversionLine([this](bool Abbreviations) { return ConversionLine(Abbreviations); });
+    // Only Log asks for the line: logging the conversion is using it.
+    LogPanel->SetConversionLine([this](bool Abbreviations) {
+        NoteUse();
+        return ConversionLine(Abbreviations);
+    });
     SetHiddenUnitsEditor(
         [this](qor::TQORMeasurement Measurement) { EditHiddenUnits(Measurement, window()); });
     auto* Layout = new QVBoxLayout(this);
@@ -329,9 +333,16 @@ void TConversionsForm::UpdateHideLog() {
 // Values
 
 void TConversionsForm::ReadSelection() {
-    FState.SetMeasurement(FMeasurement);
-    FState.SetFromUnit(std::max(FUnits->UnitAt(FromRow()), 0));
-    FState.SetToUnit(std::max(FUnits->UnitAt(ToRow()), 0));
+    const TRecentConversion Selected{.Measurement = FMeasurement,
+                                     .FromUnit = std::max(FUnits->UnitAt(FromRow()), 0),
+                                     .ToUnit = std::max(FUnits->UnitAt(ToRow()), 0)};
+    const TRecentConversion Held{
+        .Measurement = FState.Measurement(), .FromUnit = FState.FromUnit(), .ToUnit = FState.ToUnit()};
+    if (FTyped && Selected != Held)
+        NoteUse();
+    FState.SetMeasurement(Selected.Measurement);
+    FState.SetFromUnit(Selected.FromUnit);
+    FState.SetToUnit(Selected.ToUnit);
     UpdateDisplayOptions();
 }
 
@@ -342,7 +353,16 @@ void TConversionsForm::UpdateDisplayOptions() {
                            Converter.HasInchFractions(FMeasurement, FState.ToUnit()));
 }
 
+void TConversionsForm::NoteUse() {
+    FTyped = false;
+    if (FState.Error())
+        return;
+    GeneralDM->UseConversion(
+        {.Measurement = FState.Measurement(), .FromUnit = FState.FromUnit(), .ToUnit = FState.ToUnit()});
+}
+
 void TConversionsForm::FromValueChange() {
+    FTyped = true;
     GetFromValue();
     DoConvert();
 }
@@ -460,6 +480,7 @@ void TConversionsForm::ShowCalculator() {
     double Value = FState.FromValue();
     const QPoint Corner = CalcBtn->mapToGlobal(QPoint(0, CalcBtn->height() + 2));
     if (ShowCalculatorAt(Value, Corner.x(), Corner.y())) {
+        FTyped = true;
         FState.SetFromValue(Value);
         UpdateFromValue();
         QScopedValueRollback<bool> Updating(FUpdating, true);
@@ -524,6 +545,7 @@ QString TConversionsForm::ConversionLine(bool Abbreviations) const {
 
 void TConversionsForm::Copy(bool Abbreviations) {
     QApplication::clipboard()->setText(ConversionLine(Abbreviations));
+    NoteUse();
 }
 
 void TConversionsForm::CopyResult(bool FullPrecision) {
@@ -534,6 +556,7 @@ void TConversionsForm::CopyResult(bool FullPrecision) {
         return;
     }
     QApplication::clipboard()->setText(QString::fromStdString(Text));
+    NoteUse();
 }
 
 } // namespace revizu

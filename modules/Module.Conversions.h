@@ -146,8 +146,11 @@ private:
     TSide FromSide() { return {FromGrid, FromSearch, &FFromFinder, true}; }
     TSide ToSide() { return {ToGrid, ToSearch, &FToFinder, false}; }
 
-    // The measurement and the units of the selected rows into the conversion.
+    // The measurement and the units of the selected rows into the conversion; leaving a pair whose value
+    // was typed counts it as used.
     void ReadSelection();
+    // The pair on show joins the recent conversions, unless its conversion failed.
+    void NoteUse();
     void UpdateDisplayOptions();
     void FromValueChange();
     void FromRowSelected();
@@ -187,6 +190,8 @@ private:
     QString FMeasurementName;
     int FUnitIndex = 0;
     bool FShowHidden = false;
+    // A value was typed (or taken from the calculator) since the pair was last counted as used.
+    bool FTyped = false;
     // Set while the page writes into its own controls, so their change notices do not act again.
     bool FUpdating = false;
     std::function<void(qor::TQORMeasurement)> FHiddenUnitsEditor;
