@@ -25,6 +25,7 @@ namespace revizu {
 namespace {
 
 constexpr int SampleExtraPoints = 2;
+constexpr int FontSizeDigits = 3;
 constexpr int ScientificDecimals = 17;
 constexpr long double SampleValue = 12345678.1234L;
 
@@ -108,7 +109,6 @@ QWidget* TPrefUIForm::BuildMiddleColumn(QWidget* Parent) {
     DefSizeSE->setAccessibleName(QStringLiteral("Default Font Size"));
     DefSizeSE->SetMinValue(0);
     DefSizeSE->SetMaxValue(100);
-    DefSizeSE->setFixedWidth(DefSizeSE->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 32);
     connect(DefaultFCB, &QFontComboBox::currentFontChanged, this, [this](const QFont& Font) {
         GeneralDM->Preferences.Font = Font.family().toStdString();
         Announce();
@@ -246,6 +246,7 @@ void TPrefUIForm::UpdateLanguage() {
 }
 
 void TPrefUIForm::UpdatePagePreferences() {
+    DefSizeSE->setFixedWidth(DefSizeSE->WidthForDigits(FontSizeDigits));
     QFont SampleFont = GeneralDM->Font(SampleExtraPoints);
     SampleLbl->setFont(SampleFont);
 }
