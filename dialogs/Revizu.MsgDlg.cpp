@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace revizu {
 
@@ -145,6 +148,7 @@ void TMsgForm::SetMessage(TMsgKind Kind, const QString& Header, const QString& T
     MsgImage->setPixmap(RevizuPixmap(QString::fromUtf8(Info.Picture), PictureDrawn));
     HeaderLbl->setText(Header);
     BodyLbl->setText(QStringLiteral("<P align=\"center\">") + Text + QStringLiteral("</P>"));
+    FitHeight();
 }
 
 void TMsgForm::UpdatePreferences(const TRevizuLook& Look) {
@@ -154,6 +158,16 @@ void TMsgForm::UpdatePreferences(const TRevizuLook& Look) {
     HeaderFont.setBold(true);
     HeaderLbl->setFont(HeaderFont);
     HeaderLbl->setMinimumHeight(PictureSide);
+    FitHeight();
+}
+
+void TMsgForm::FitHeight() {
+    // A dialog not shown yet hears of no change in its labels by itself.
+    BodyPanel->layout()->invalidate();
+    int Needed = std::max(ClientSize.height(), HeaderHeight + BodyPanel->heightForWidth(width()));
+    if (const QScreen* Screen = screen())
+        Needed = std::min(Needed, Screen->availableGeometry().height());
+    resize(width(), Needed);
 }
 
 } // namespace revizu

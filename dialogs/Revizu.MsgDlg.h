@@ -50,6 +50,9 @@ public:
 private:
     void BuildHeader();
     void BuildBody();
+    // A long message or a large font needs more than the usual height: the dialog grows (never beyond the
+    // screen) so every line shows.
+    void FitHeight();
 };
 
 } // namespace revizu

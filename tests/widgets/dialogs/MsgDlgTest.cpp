@@ -63,6 +63,7 @@ private Q_SLOTS:
     void aLineBreakShowsTwoCentredLines();
     void outsideTextIsShownAsItIs();
     void fontsFollowTheLook();
+    void aLongMessageAtALargeFontShowsEveryLine();
     void rendersBothKinds();
 };
 
@@ -165,6 +166,23 @@ void MsgDlgTest::fontsFollowTheLook() {
     QCOMPARE(Form.HeaderLbl->font().pointSize(), 15);
     QCOMPARE(Form.HeaderLbl->font().family(), Look.FontName);
     QVERIFY(Form.HeaderLbl->font().bold());
+}
+
+void MsgDlgTest::aLongMessageAtALargeFontShowsEveryLine() {
+    TRevizuLook Look;
+    Look.FontName = QStringLiteral("DejaVu Sans");
+    Look.FontSize = 14;
+    TMsgForm Form(nullptr, Look);
+    Form.SetMessage(TMsgKind::Warning, QStringLiteral("Warning"),
+                    QStringLiteral("No keyring answers on this desktop: the password is kept in your "
+                                   "preferences file, which only you can read.<br>Saving went well."));
+    Form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Form));
+    QCOMPARE(Form.width(), 453);
+    QVERIFY(Form.height() > 185);
+    QVERIFY(Form.BodyLbl->height() >= Form.BodyLbl->heightForWidth(Form.BodyLbl->width()));
+    QVERIFY(Form.OkBtn->geometry().bottom() < Form.BodyPanel->height());
+    QVERIFY(test::SaveRender(&Form, QStringLiteral("MsgDlg.LargeFont")));
 }
 
 void MsgDlgTest::rendersBothKinds() {
