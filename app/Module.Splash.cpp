@@ -6,11 +6,9 @@
 #include "Revizu.MsgDlg.h"
 #include "Revizu.Pictures.h"
 #include "Revizu.Product.h"
-#include "Revizu.SunkenLabel.h"
 
 #include <QDesktopServices>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -40,20 +38,12 @@ QLabel* NewLabel(QWidget* Parent, const char* Name, const QString& Text) {
 TSplashForm::TSplashForm(QWidget* Parent) : TModulePage(Parent) {
     const TRevizuLocations& Locations = GeneralDM->Locations();
 
-    HeaderPanel = new QFrame(this);
-    HeaderPanel->setObjectName(QStringLiteral("HeaderPanel"));
-    HeaderPanel->setFrameShape(QFrame::StyledPanel);
-    QFrame* Header = HeaderPanel;
-    auto* Picture = new QLabel(Header);
-    Picture->setPixmap(RevizuPixmap(QStringLiteral("AppIcon"), PictureSide));
-    HeaderLbl = new TSunkenLabel(
-        QString::fromUtf8(ProductTitle) + QStringLiteral(" - Unit Conversion Software"), Header);
-    HeaderLbl->setObjectName(QStringLiteral("HeaderLbl"));
-    auto* HeaderLayout = new QHBoxLayout(Header);
-    HeaderLayout->setContentsMargins(10, 6, 10, 6);
-    HeaderLayout->setSpacing(12);
-    HeaderLayout->addWidget(Picture);
-    HeaderLayout->addWidget(HeaderLbl, 1);
+    const THeaderBand Band =
+        NewHeaderBand(this, "HeaderPanel", RevizuPixmap(QStringLiteral("AppIcon"), PictureSide),
+                      QString::fromUtf8(ProductTitle) + QStringLiteral(" - Unit Conversion Software"),
+                      QMargins(10, 6, 10, 6));
+    HeaderPanel = Band.Panel;
+    HeaderLbl = Band.Caption;
 
     auto* BodyPanel = new QWidget;
     AppDataLbl = NewLabel(BodyPanel, "AppDataLbl", ProductTitleWithVersion());
@@ -82,19 +72,16 @@ TSplashForm::TSplashForm(QWidget* Parent) : TModulePage(Parent) {
     Body->addStretch(1);
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
-    Layout->addWidget(Header);
+    Layout->addWidget(HeaderPanel);
     Layout->addWidget(NewScrollingBody(BodyPanel, this), 1);
     UpdatePreferences();
 }
 
 void TSplashForm::UpdatePreferences() {
     const TRevizuLook Look = GeneralDM->Look();
-    // The band's tint follows the window style.
-    PaintHeaderBand(HeaderPanel);
     setFont(Look.Font());
-    QFont HeaderFont = Look.Font(HeaderExtraPoints);
-    HeaderFont.setBold(true);
-    HeaderLbl->setFont(HeaderFont);
+    // The band's tint follows the window style.
+    UpdateHeaderBand({HeaderPanel, HeaderLbl}, Look.Font(HeaderExtraPoints));
     for (QLabel* Label : {AppDataLbl, ReleaseLbl, RightsLbl, ExeLbl, DataLbl})
         Label->setFont(Look.Font(LabelExtraPoints));
     SetHint(GotoBtn, QStringLiteral("Open the Application Data Directory in Explorer."), Look.ShowHints);

@@ -1,10 +1,13 @@
 #include "Revizu.HeaderBand.h"
 
 #include "QOR.VCL.Edits.Palette.h"
+#include "Revizu.SunkenLabel.h"
 
 #include <QApplication>
-
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QPalette>
+#include <QPixmap>
 #include <QWidget>
 
 namespace revizu {
@@ -13,6 +16,7 @@ namespace {
 
 // How much of the highlight colour tints the band: enough to set it apart, little enough for dark text.
 constexpr double Tint = 0.14;
+constexpr int PictureGap = 12;
 
 } // namespace
 
@@ -33,6 +37,30 @@ void PaintHeaderBand(QWidget* Band) {
     Band->setPalette(Palette);
     Band->setBackgroundRole(QPalette::Window);
     Band->setAutoFillBackground(true);
+}
+
+THeaderBand NewHeaderBand(QWidget* Parent, const char* Name, const QPixmap& Picture, const QString& Caption,
+                          const QMargins& Margins) {
+    THeaderBand Band;
+    Band.Panel = new QFrame(Parent);
+    Band.Panel->setObjectName(QString::fromLatin1(Name));
+    Band.Panel->setFrameShape(QFrame::StyledPanel);
+    auto* Image = new QLabel(Band.Panel);
+    Image->setPixmap(Picture);
+    Band.Caption = new TSunkenLabel(Caption, Band.Panel);
+    Band.Caption->setObjectName(QStringLiteral("HeaderLbl"));
+    auto* Layout = new QHBoxLayout(Band.Panel);
+    Layout->setContentsMargins(Margins);
+    Layout->setSpacing(PictureGap);
+    Layout->addWidget(Image);
+    Layout->addWidget(Band.Caption, 1);
+    return Band;
+}
+
+void UpdateHeaderBand(const THeaderBand& Band, QFont Font) {
+    PaintHeaderBand(Band.Panel);
+    Font.setBold(true);
+    Band.Caption->setFont(Font);
 }
 
 } // namespace revizu

@@ -7,7 +7,6 @@
 #include "Revizu.Accessible.h"
 #include "Revizu.HeaderBand.h"
 #include "Revizu.Pictures.h"
-#include "Revizu.SunkenLabel.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -29,17 +28,10 @@ constexpr int HeaderExtraPoints = 6;
 
 TPrefPage::TPrefPage(QWidget* Parent, const QString& Header, const QString& Picture, bool Conservative)
     : TModulePage(Parent) {
-    HeaderPanel = new QFrame(this);
-    HeaderPanel->setObjectName(QStringLiteral("HeaderPanel"));
-    HeaderPanel->setFrameShape(QFrame::StyledPanel);
-    auto* Image = new QLabel(HeaderPanel);
-    Image->setPixmap(RevizuPixmap(Picture, HeaderPicture));
-    HeaderLbl = new TSunkenLabel(Header, HeaderPanel);
-    HeaderLbl->setObjectName(QStringLiteral("HeaderLbl"));
-    auto* HeaderLayout = new QHBoxLayout(HeaderPanel);
-    HeaderLayout->setContentsMargins(10, 6, 10, 6);
-    HeaderLayout->addWidget(Image);
-    HeaderLayout->addWidget(HeaderLbl, 1);
+    const THeaderBand Band = NewHeaderBand(this, "HeaderPanel", RevizuPixmap(Picture, HeaderPicture), Header,
+                                           QMargins(10, 6, 10, 6));
+    HeaderPanel = Band.Panel;
+    HeaderLbl = Band.Caption;
 
     ToolBar = new QToolBar(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
@@ -126,11 +118,8 @@ void TPrefPage::SetHint(QWidget* Widget, const QString& Text) {
 
 void TPrefPage::UpdatePreferences() {
     const TRevizuLook Look = GeneralDM->Look();
-    PaintHeaderBand(HeaderPanel);
     setFont(Look.Font());
-    QFont HeaderFont = Look.Font(HeaderExtraPoints);
-    HeaderFont.setBold(true);
-    HeaderLbl->setFont(HeaderFont);
+    UpdateHeaderBand({HeaderPanel, HeaderLbl}, Look.Font(HeaderExtraPoints));
     UpdateLanguage();
     for (const auto& [Control, Hint] : FHints)
         revizu::SetHint(Control, Hint, Look.ShowHints);

@@ -4,7 +4,6 @@
 #include "General.Help.h"
 #include "Revizu.HeaderBand.h"
 #include "Revizu.Pictures.h"
-#include "Revizu.SunkenLabel.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -27,18 +26,10 @@ TToolPage::TToolPage(QWidget* Parent, int HelpTopic, const QString& Caption, con
     : TModulePage(Parent, HelpTopic) {
     setToolTip(Hint);
 
-    AdvPanel1 = new QFrame(this);
-    AdvPanel1->setObjectName(QStringLiteral("AdvPanel1"));
-    AdvPanel1->setFrameShape(QFrame::StyledPanel);
-    auto* PictureLbl = new QLabel(AdvPanel1);
-    PictureLbl->setPixmap(RevizuPixmap(Picture, HeaderPictureSide));
-    HeaderLbl = new TSunkenLabel(Caption, AdvPanel1);
-    HeaderLbl->setObjectName(QStringLiteral("HeaderLbl"));
-    auto* HeaderLayout = new QHBoxLayout(AdvPanel1);
-    HeaderLayout->setContentsMargins(10, 4, 10, 4);
-    HeaderLayout->setSpacing(12);
-    HeaderLayout->addWidget(PictureLbl);
-    HeaderLayout->addWidget(HeaderLbl, 1);
+    const THeaderBand Band = NewHeaderBand(this, "AdvPanel1", RevizuPixmap(Picture, HeaderPictureSide),
+                                           Caption, QMargins(10, 4, 10, 4));
+    AdvPanel1 = Band.Panel;
+    HeaderLbl = Band.Caption;
 
     MainTB = new QFrame(this);
     MainTB->setObjectName(QStringLiteral("MainTB"));
@@ -76,11 +67,8 @@ QToolButton* TToolPage::AddToolButton(const char* Name, const QString& Caption, 
 }
 
 void TToolPage::UpdatePreferences() {
-    PaintHeaderBand(AdvPanel1);
     setFont(GeneralDM->Font());
-    QFont HeaderFont = GeneralDM->Font(HeaderExtraPoints);
-    HeaderFont.setBold(true);
-    HeaderLbl->setFont(HeaderFont);
+    UpdateHeaderBand({AdvPanel1, HeaderLbl}, GeneralDM->Font(HeaderExtraPoints));
 }
 
 void TToolPage::HelpBtnClick() {
