@@ -6,7 +6,6 @@
 #include "QOR.VCL.UICtrls.h"
 
 #include <cmath>
-#include <optional>
 #include <variant>
 
 namespace qor {
@@ -24,7 +23,8 @@ struct TStoreKey {
     const char* Key;
     TStoredValue (*Get)(const TQORCalculator& Calculator);
     void (*Set)(TQORCalculator& Calculator, const TStoredValue& Value);
-    std::optional<TStoredValue> Default = std::nullopt;
+    // A function rather than a value: the table then holds only constants and needs no start-up code.
+    TStoredValue (*Default)() = nullptr;
 };
 
 template <typename T> T As(const TStoredValue& Value) {
@@ -32,9 +32,10 @@ template <typename T> T As(const TStoredValue& Value) {
 }
 
 // In the order the store lists them; "Use Memory" comes before the memory it decides on.
-const TStoreKey StoreKeys[] = {
+constexpr TStoreKey StoreKeys[] = {
     {"Radians", [](const TQORCalculator& C) -> TStoredValue { return C.Radians(); },
-     [](TQORCalculator& C, const TStoredValue& V) { C.SetRadians(As<bool>(V)); }, TStoredValue(true)},
+     [](TQORCalculator& C, const TStoredValue& V) { C.SetRadians(As<bool>(V)); },
+     []() -> TStoredValue { return true; }},
     {"Decimal Places", [](const TQORCalculator& C) -> TStoredValue { return int{C.DecimalPlaces()}; },
      [](TQORCalculator& C, const TStoredValue& V) {
          // A count the engine cannot hold keeps the current one.
@@ -179,7 +180,7 @@ template <typename F> void TQORCalculator::InStoreSection(F&& Body) {
 void TQORCalculator::LoadFromStore() {
     InStoreSection([this](TQORStoreCtrl& Store) {
         for (const TStoreKey& Key : StoreKeys) {
-            Key.Set(*this, ReadKey(Store, Key.Key, Key.Default ? *Key.Default : Key.Get(*this)));
+            Key.Set(*this, ReadKey(Store, Key.Key, Key.Default != nullptr ? Key.Default() : Key.Get(*this)));
         }
     });
 }
