@@ -1,7 +1,7 @@
 // The conversions page in the running program, with real keys and clicks: the start, typed expressions,
 // decimals and swaps that keep the exact value, feet and inches in and out, an unreadable composite, the
-// scale, the search with its cycling, unit numbers and scrolling, typing into a grid, hiding, the counter
-// and Copy in both forms.
+// scale, the search with its cycling, unit numbers and scrolling, typing into a grid, hiding, the counter,
+// Copy in both forms, the result copied alone, and what counts as using a conversion.
 #include "General.ConversionsPage.h"
 #include "General.DM.h"
 #include "General.Help.h"
@@ -70,6 +70,8 @@ private Q_SLOTS:
     void copyResultKeysPutTheNumberAloneOnTheClipboard_data();
     void copyResultKeysPutTheNumberAloneOnTheClipboard();
     void copyResultOfAnErrorCopiesNothingAndSaysSo();
+    void whatCountsAsUsingAConversion_data();
+    void whatCountsAsUsingAConversion();
     void clearResetsValueDecimalsScaleAndUnits();
     void thePopupCalculatorOpensUnderItsButtonAndItsDecimalsLastOnlyWhenAccepted();
     void theAbbreviationColumnAndUnitHelpFollowTheirButtons();
@@ -409,6 +411,50 @@ void ConversionsPageTest::copyResultOfAnErrorCopiesNothingAndSaysSo() {
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
         QCOMPARE(QToolTip::text(), QString::fromLatin1(TConversionsForm::NoResultToCopyText));
     }
+}
+
+void ConversionsPageTest::whatCountsAsUsingAConversion_data() {
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<bool>("InToGrid");
+    QTest::addColumn<int>("Key");
+    QTest::addColumn<int>("Modifiers");
+    QTest::addColumn<bool>("Used");
+    const int None = int(Qt::NoModifier);
+    const int Ctrl = int(Qt::ControlModifier);
+    const int CtrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("copying the conversion")
+        << QStringLiteral("10") << false << int(Qt::Key_C) << Ctrl << true;
+    QTest::newRow("copying the result")
+        << QStringLiteral("10") << false << int(Qt::Key_C) << CtrlShift << true;
+    QTest::newRow("logging it") << QStringLiteral("10") << false << int(Qt::Key_F2) << None << true;
+    QTest::newRow("another unit after a typed value")
+        << QStringLiteral("10") << true << int(Qt::Key_Down) << None << true;
+    QTest::newRow("another unit with nothing typed")
+        << QString() << true << int(Qt::Key_Down) << None << false;
+    // Leaving the from field shows its last good value again; the result alone is copied in place.
+    QTest::newRow("copying the result of an error")
+        << QStringLiteral("2*abc") << false << int(Qt::Key_C) << CtrlShift << false;
+}
+
+void ConversionsPageTest::whatCountsAsUsingAConversion() {
+    QFETCH(QString, Typed);
+    QFETCH(bool, InToGrid);
+    QFETCH(int, Key);
+    QFETCH(int, Modifiers);
+    QFETCH(bool, Used);
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    QVERIFY(Conversions->SelectUnits(qor::edtFeet, qor::edtMetres));
+    if (!Typed.isEmpty())
+        TypeInto(Conversions->FromValue, Typed);
+    QWidget* Target = InToGrid ? static_cast<QWidget*>(Conversions->ToGrid) : Conversions->FromValue;
+    Target->setFocus();
+    QTest::keyClick(Target, Qt::Key(Key), Qt::KeyboardModifiers(Modifiers));
+    const std::vector<TRecentConversion> Expected{
+        {.Measurement = qor::ectDistance, .FromUnit = qor::edtFeet, .ToUnit = qor::edtMetres}};
+    QCOMPARE(F->DM->Preferences.Recents.Items() == Expected, Used);
+    if (!Used)
+        QVERIFY(F->DM->Preferences.Recents.Items().empty());
 }
 
 void ConversionsPageTest::clearResetsValueDecimalsScaleAndUnits() {
