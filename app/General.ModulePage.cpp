@@ -17,6 +17,18 @@ QAbstractButton* TModulePage::Button(const char* Name) const {
     return findChild<QAbstractButton*>(QString::fromLatin1(Name));
 }
 
+namespace {
+
+void InvalidateLayout(QLayout* Layout) {
+    for (int Index = 0; Index < Layout->count(); ++Index) {
+        if (QLayout* Inner = Layout->itemAt(Index)->layout())
+            InvalidateLayout(Inner);
+    }
+    Layout->invalidate();
+}
+
+} // namespace
+
 QScrollArea* NewScrollingBody(QWidget* Content, QWidget* Parent) {
     auto* Area = new QScrollArea(Parent);
     Area->setObjectName(QStringLiteral("BodyScroll"));
@@ -31,17 +43,19 @@ QScrollArea* NewScrollingBody(QWidget* Content, QWidget* Parent) {
     return Area;
 }
 
-void FitToolButtons(QWidget* Bar, const QList<QToolButton*>& Buttons, int Width) {
-    for (const Qt::ToolButtonStyle Style :
-         {Qt::ToolButtonTextBesideIcon, Qt::ToolButtonTextUnderIcon, Qt::ToolButtonIconOnly}) {
+Qt::ToolButtonStyle FitToolButtons(QWidget* Bar, const QList<QToolButton*>& Buttons, int Width) {
+    for (const Qt::ToolButtonStyle Style : {Qt::ToolButtonTextBesideIcon, Qt::ToolButtonTextUnderIcon}) {
         for (QToolButton* Button : Buttons)
             Button->setToolButtonStyle(Style);
         // A bar not shown yet hears of no change in its buttons' sizes by itself.
         if (Bar->layout() != nullptr)
-            Bar->layout()->invalidate();
+            InvalidateLayout(Bar->layout());
         if (Bar->sizeHint().width() <= Width)
-            return;
+            return Style;
     }
+    for (QToolButton* Button : Buttons)
+        Button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    return Qt::ToolButtonIconOnly;
 }
 
 } // namespace revizu

@@ -51,7 +51,7 @@ QScrollArea* NewScrollingBody(QWidget* Content, QWidget* Parent);
 
 // Shows the captions of Bar's Buttons beside their pictures when the bar has room for them in Width, else
 // under them (a narrow window or a large font), and only when even that does not fit, pictures alone (their
-// tips still name them): a caption is never cut short.
-void FitToolButtons(QWidget* Bar, const QList<QToolButton*>& Buttons, int Width);
+// tips still name them): a caption is never cut short. Returns the style chosen.
+Qt::ToolButtonStyle FitToolButtons(QWidget* Bar, const QList<QToolButton*>& Buttons, int Width);
 
 } // namespace revizu

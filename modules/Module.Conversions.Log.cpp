@@ -51,12 +51,18 @@ TLogPanel::TLogPanel(QWidget* Parent) : QWidget(Parent), FComment{.Author = Gene
     LogTB = new QWidget(this);
     LogTB->setObjectName(QStringLiteral("LogTB"));
     LogTB->setAccessibleName(QStringLiteral("Log"));
-    auto* Bar = new QHBoxLayout(LogTB);
+    auto* Bar = new QVBoxLayout(LogTB);
     Bar->setContentsMargins(4, 2, 4, 2);
     Bar->setSpacing(2);
+    FFirstRow = new QHBoxLayout;
+    FSecondRow = new QHBoxLayout;
+    for (QHBoxLayout* Row : {FFirstRow, FSecondRow}) {
+        Row->setSpacing(2);
+        Bar->addLayout(Row);
+    }
     LogLbl = new QLabel(QStringLiteral("Log:"), LogTB);
     LogLbl->setObjectName(QStringLiteral("LogLbl"));
-    Bar->addWidget(LogLbl);
+    FFirstRow->addWidget(LogLbl);
 
     LogBtn =
         AddButton("LogBtn", QStringLiteral("Log"), QStringLiteral("Log24"),
@@ -85,7 +91,8 @@ TLogPanel::TLogPanel(QWidget* Parent) : QWidget(Parent), FComment{.Author = Gene
     DelLogLine =
         AddButton("DelLogLine", QStringLiteral("Delete"), QStringLiteral("Delete24"),
                   QStringLiteral("<b>Deletes</b> currently selected log entry. <br>ShortCut: [Alt-F3]"));
-    Bar->addStretch(1);
+    FFirstRow->addStretch(1);
+    FSecondRow->addStretch(1);
 
     LogLB = new QListWidget(this);
     LogLB->setObjectName(QStringLiteral("LogLB"));
@@ -122,7 +129,7 @@ QToolButton* TLogPanel::AddButton(const char* Name, const QString& Caption, cons
     Button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Button->setAutoRaise(true);
     Button->setToolTip(Hint);
-    LogTB->layout()->addWidget(Button);
+    FFirstRow->addWidget(Button);
     return Button;
 }
 
@@ -173,11 +180,26 @@ void TLogPanel::resizeEvent(QResizeEvent* Event) {
 }
 
 void TLogPanel::FitToolBar() {
-    FitToolButtons(
-        LogTB,
-        {LogBtn, ClearLogBtn, CopyLogBtn, SaveLogBtn, PrintLogBtn, CommentsLogBtn, HideLogBtn, DelLogLine},
-        width());
+    const QList<QToolButton*> Buttons{LogBtn,      ClearLogBtn,    CopyLogBtn, SaveLogBtn,
+                                      PrintLogBtn, CommentsLogBtn, HideLogBtn, DelLogLine};
+    PlaceSecondRow(false);
+    if (FitToolButtons(LogTB, Buttons, width()) == Qt::ToolButtonIconOnly) {
+        PlaceSecondRow(true);
+        FitToolButtons(LogTB, Buttons, width());
+    }
     setFixedHeight(GeneralDM->Preferences.HideLog ? LogTB->sizeHint().height() : ShownHeight);
+}
+
+void TLogPanel::PlaceSecondRow(bool Wrapped) {
+    QHBoxLayout* From = Wrapped ? FFirstRow : FSecondRow;
+    QHBoxLayout* To = Wrapped ? FSecondRow : FFirstRow;
+    for (QToolButton* Button : {PrintLogBtn, CommentsLogBtn, HideLogBtn, DelLogLine}) {
+        if (From->indexOf(Button) < 0)
+            continue;
+        From->removeWidget(Button);
+        // Before the row's stretch, which keeps the buttons together at the left.
+        To->insertWidget(To->count() - 1, Button);
+    }
 }
 
 void TLogPanel::ColourList(bool Focused) {

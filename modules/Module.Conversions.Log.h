@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -78,12 +79,17 @@ private:
     void PrintLog();
     void ToggleHideLog();
     void ColourList(bool Focused);
-    // The buttons' captions as the panel's width and font leave room for; the panel's height to match.
+    // The buttons' captions as the panel's width and font leave room for, on a second row when one is not
+    // enough; the panel's height to match.
     void FitToolBar();
+    // The buttons from Print on in the first row or in the second.
+    void PlaceSecondRow(bool Wrapped);
 
     std::function<QString(bool Abbreviations)> FConversionLine;
     qor::TQORCommentSettings FComment;
     qor::TQORTextEncoding FEncoding = qor::eteUTF8;
+    QHBoxLayout* FFirstRow = nullptr;
+    QHBoxLayout* FSecondRow = nullptr;
 };
 
 } // namespace revizu

@@ -1,6 +1,6 @@
 // Large fonts: with "FontSize" 14 in the smallest window the main window allows, every page shows its
 // captions, labels and buttons whole, either in sight or in a part of the page that scrolls; and the
-// conversion log's tool bar keeps its captions whole at any width.
+// conversion log's tool bar keeps its captions whole, on two rows where one is not enough.
 #include "General.ModulePage.h"
 #include "General.Preferences.h"
 #include "Main.Pages.h"
@@ -113,21 +113,21 @@ void LargeFontTest::theLogToolBarNeverCutsACaption_data() {
     QTest::addColumn<int>("Points");
     QTest::addColumn<QSize>("Size");
     QTest::addColumn<bool>("Hidden");
-    QTest::addColumn<bool>("Captions");
-    QTest::newRow("usual font, usual window") << 9 << TMainForm::DesignSize << false << true;
-    QTest::newRow("usual font, smallest window") << 9 << TMainForm::MinimumSize << false << true;
-    QTest::newRow("large font, usual window") << LargeFont << TMainForm::DesignSize << false << true;
-    QTest::newRow("large font, smallest window: pictures alone")
-        << LargeFont << TMainForm::MinimumSize << false << false;
+    QTest::addColumn<bool>("TwoRows");
+    QTest::newRow("usual font, usual window") << 9 << TMainForm::DesignSize << false << false;
+    QTest::newRow("usual font, smallest window") << 9 << TMainForm::MinimumSize << false << false;
+    QTest::newRow("large font, usual window") << LargeFont << TMainForm::DesignSize << false << false;
+    QTest::newRow("large font, smallest window: two rows")
+        << LargeFont << TMainForm::MinimumSize << false << true;
     QTest::newRow("large font, smallest window, log hidden")
-        << LargeFont << TMainForm::MinimumSize << true << true;
+        << LargeFont << TMainForm::MinimumSize << true << false;
 }
 
 void LargeFontTest::theLogToolBarNeverCutsACaption() {
     QFETCH(int, Points);
     QFETCH(QSize, Size);
     QFETCH(bool, Hidden);
-    QFETCH(bool, Captions);
+    QFETCH(bool, TwoRows);
     QWidget* Page = ShowPage(modConversions, Size, Points);
     auto* Log = Page->findChild<TLogPanel*>();
     QVERIFY(Log != nullptr);
@@ -140,8 +140,9 @@ void LargeFontTest::theLogToolBarNeverCutsACaption() {
             continue;
         QVERIFY2(Button->width() >= Button->sizeHint().width(), qPrintable(Button->objectName()));
         QVERIFY2(Button->geometry().right() < Log->width(), qPrintable(Button->objectName()));
-        QCOMPARE(Button->toolButtonStyle() != Qt::ToolButtonIconOnly, Captions);
+        QVERIFY2(Button->toolButtonStyle() != Qt::ToolButtonIconOnly, qPrintable(Button->objectName()));
     }
+    QCOMPARE(Log->DelLogLine->y() > Log->LogBtn->y() + Log->LogBtn->height() / 2, TwoRows);
     // The panel is as high as its tool bar needs, and no higher when the log is hidden.
     QVERIFY(Log->height() >= Log->LogTB->sizeHint().height());
     if (Hidden)
