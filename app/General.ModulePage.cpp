@@ -17,8 +17,6 @@ QAbstractButton* TModulePage::Button(const char* Name) const {
     return findChild<QAbstractButton*>(QString::fromLatin1(Name));
 }
 
-namespace {
-
 void InvalidateLayout(QLayout* Layout) {
     for (int Index = 0; Index < Layout->count(); ++Index) {
         if (QLayout* Inner = Layout->itemAt(Index)->layout())
@@ -26,8 +24,6 @@ void InvalidateLayout(QLayout* Layout) {
     }
     Layout->invalidate();
 }
-
-} // namespace
 
 QScrollArea* NewScrollingBody(QWidget* Content, QWidget* Parent) {
     auto* Area = new QScrollArea(Parent);

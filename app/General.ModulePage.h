@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QLayout;
 class QScrollArea;
 class QToolButton;
 
@@ -48,6 +49,10 @@ private:
 // header and tool bar: with large fonts or in a small window it scrolls instead of being cut. Content takes
 // the whole area when there is room, and never less than its minimum size.
 QScrollArea* NewScrollingBody(QWidget* Content, QWidget* Parent);
+
+// Forgets the sizes Layout and the layouts in it measured: a widget not shown yet hears of no change in its
+// children's sizes by itself.
+void InvalidateLayout(QLayout* Layout);
 
 // Shows the captions of Bar's Buttons beside their pictures when the bar has room for them in Width, else
 // under them (a narrow window or a large font), and only when even that does not fit, pictures alone (their

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -160,7 +161,7 @@ void TLogPanel::UpdateHideLog() {
     HideLogBtn->setIcon(RevizuPicture(Hidden ? QStringLiteral("Show24") : QStringLiteral("Hide24")));
     HideLogBtn->setText(Hidden ? QStringLiteral("Show Log") : QStringLiteral("Hide Log"));
     LogLB->setVisible(!Hidden);
-    FitToolBar();
+    RequestFit();
     Q_EMIT HideLogChanged();
 }
 
@@ -171,15 +172,30 @@ void TLogPanel::UpdatePreferences() {
     Bold.setBold(true);
     LogLbl->setFont(Bold);
     ColourList(LogLB->hasFocus());
-    FitToolBar();
+    RequestFit();
 }
 
 void TLogPanel::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
+    // The panel's own change of height, after a fit, leaves the captions as they are.
+    if (FFitPending || Event->oldSize().width() != width())
+        FitToolBar();
+}
+
+void TLogPanel::RequestFit() {
+    // Until the panel is laid out (and while hidden after a resize) its width is not the one it shows
+    // with: every change before then is fitted once, by the resize event Qt delivers when it shows. The
+    // height is kept right meanwhile, so that the first layout already gives the panel its own.
+    if (testAttribute(Qt::WA_PendingResizeEvent)) {
+        FFitPending = true;
+        UpdateHeight();
+        return;
+    }
     FitToolBar();
 }
 
 void TLogPanel::FitToolBar() {
+    FFitPending = false;
     const QList<QToolButton*> Buttons{LogBtn,      ClearLogBtn,    CopyLogBtn, SaveLogBtn,
                                       PrintLogBtn, CommentsLogBtn, HideLogBtn, DelLogLine};
     PlaceSecondRow(false);
@@ -187,7 +203,16 @@ void TLogPanel::FitToolBar() {
         PlaceSecondRow(true);
         FitToolButtons(LogTB, Buttons, width());
     }
-    setFixedHeight(GeneralDM->Preferences.HideLog ? LogTB->sizeHint().height() : ShownHeight);
+    UpdateHeight();
+}
+
+void TLogPanel::UpdateHeight() {
+    if (!GeneralDM->Preferences.HideLog) {
+        setFixedHeight(ShownHeight);
+        return;
+    }
+    InvalidateLayout(LogTB->layout());
+    setFixedHeight(LogTB->sizeHint().height());
 }
 
 void TLogPanel::PlaceSecondRow(bool Wrapped) {

@@ -84,12 +84,16 @@ private:
     void FitToolBar();
     // The buttons from Print on in the first row or in the second.
     void PlaceSecondRow(bool Wrapped);
+    // Fits the tool bar now, or at the resize event still to come when there is one.
+    void RequestFit();
+    void UpdateHeight();
 
     std::function<QString(bool Abbreviations)> FConversionLine;
     qor::TQORCommentSettings FComment;
     qor::TQORTextEncoding FEncoding = qor::eteUTF8;
     QHBoxLayout* FFirstRow = nullptr;
     QHBoxLayout* FSecondRow = nullptr;
+    bool FFitPending = false;
 };
 
 } // namespace revizu

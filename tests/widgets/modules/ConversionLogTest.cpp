@@ -92,6 +92,7 @@ private Q_SLOTS:
     void theFirstCommentStartsBlankAndCancelChangesNothing();
     void clearAllLeavesOnlyTheDivider();
     void hidingKeepsTheLinesAndShowingBringsThemBack();
+    void theToolBarFitsTheWidthThePanelShowsWith();
     void deleteRemovesOnlyTheSelectedLine();
     void copyEndsEveryLineWithCrLf();
     void saveWritesTheChosenEncoding_data();
@@ -225,6 +226,33 @@ void ConversionLogTest::hidingKeepsTheLinesAndShowingBringsThemBack() {
     QVERIFY(Log->LogLB->isVisible());
     QCOMPARE(Log->height(), TLogPanel::ShownHeight);
     QCOMPARE(Log->Lines().size(), 2);
+}
+
+void ConversionLogTest::theToolBarFitsTheWidthThePanelShowsWith() {
+    // In a window without a layout, which would hold the panel to its widest bar.
+    QWidget Window;
+    Window.resize(1000, 400);
+    auto* Log = new TLogPanel(&Window);
+    const auto Captions = [Log] { return Log->LogBtn->toolButtonStyle() == Qt::ToolButtonTextBesideIcon; };
+    // Changed while hidden at a width too narrow for captions, then widened: captions beside when shown.
+    Log->resize(300, TLogPanel::ShownHeight);
+    Log->UpdatePreferences();
+    Log->resize(900, TLogPanel::ShownHeight);
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Window));
+    QVERIFY(Captions());
+    // Narrowed on screen: fitted at once.
+    Log->resize(300, Log->height());
+    QVERIFY(!Captions());
+    // Hidden, widened and the log hidden meanwhile: the bar shows its captions, the panel only its height.
+    Window.hide();
+    Log->resize(900, Log->height());
+    GeneralDM->Preferences.HideLog = true;
+    Log->UpdateHideLog();
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Window));
+    QVERIFY(Captions());
+    QCOMPARE(Log->height(), Log->LogTB->sizeHint().height());
 }
 
 void ConversionLogTest::deleteRemovesOnlyTheSelectedLine() {
