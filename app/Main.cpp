@@ -143,7 +143,7 @@ void TMainForm::FormActivate() {
         Conversions->SetToRow(Prefs.ToListIndex);
         Conversions->UpdateFromValue();
         Conversions->DoConvert();
-        Page(modConversions)->UpdatePreferences();
+        // Its preferences need no second run: the page was made above, after they were loaded and applied.
     }
     FFirstRun = false;
 }
