@@ -196,27 +196,27 @@ void TMainForm::FocusList(QWidget* List) {
 
 void TMainForm::KeyInfo() {
     if (CurrentModule() == modInfo) {
-        InfoPL->SelectRow(InfoPL->RowOf(QStringLiteral("InfoBtn")));
+        InfoPL()->SelectRow(InfoPL()->RowOf(QStringLiteral("InfoBtn")));
     } else {
         ActivatePanel(mgInfo);
         DisplayForm(modInfo);
     }
-    FocusList(InfoPL);
+    FocusList(InfoPL());
 }
 
 void TMainForm::KeyWhatsNew() {
     if (CurrentModule() == modWhatsNew) {
-        InfoPL->SelectRow(InfoPL->RowOf(QStringLiteral("WhatsNewBtn")));
+        InfoPL()->SelectRow(InfoPL()->RowOf(QStringLiteral("WhatsNewBtn")));
     } else {
         ActivatePanel(mgInfo);
         ShowReleaseNotes();
     }
-    FocusList(InfoPL);
+    FocusList(InfoPL());
 }
 
 void TMainForm::KeyInfoPanel() {
     ActivatePanel(mgInfo);
-    FocusList(InfoPL);
+    FocusList(InfoPL());
 }
 
 void TMainForm::KeyMeasurements() {
@@ -229,31 +229,31 @@ void TMainForm::KeyMeasurements() {
 
 void TMainForm::KeyTools() {
     ActivatePanel(mgTools);
-    FocusList(ToolsPL);
+    FocusList(ToolsPL());
 }
 
 void TMainForm::KeySetup() {
     ActivatePanel(mgSetup);
-    FocusList(SetupPL);
+    FocusList(SetupPL());
 }
 
 void TMainForm::HelpItem(int Row, int Topic) {
     ActivatePanel(mgInfo);
-    FocusList(InfoPL);
-    InfoPL->SelectRow(Row);
+    FocusList(InfoPL());
+    InfoPL()->SelectRow(Row);
     OpenHelp(Topic);
 }
 
 void TMainForm::KeyUnitsHelp() {
-    HelpItem(InfoPL->RowOf(QStringLiteral("UnitHelpBtn")), htUnits);
+    HelpItem(InfoPL()->RowOf(QStringLiteral("UnitHelpBtn")), htUnits);
 }
 
 void TMainForm::KeyHelpSystem() {
-    HelpItem(InfoPL->RowOf(QStringLiteral("HelpBtn")), htContents);
+    HelpItem(InfoPL()->RowOf(QStringLiteral("HelpBtn")), htContents);
 }
 
 void TMainForm::KeySigFigHelp() {
-    HelpItem(InfoPL->RowOf(QStringLiteral("SigFigBtn")), htSignificantFigures);
+    HelpItem(InfoPL()->RowOf(QStringLiteral("SigFigBtn")), htSignificantFigures);
 }
 
 } // namespace revizu

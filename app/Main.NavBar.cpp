@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace revizu {
 
@@ -212,14 +213,20 @@ QToolButton* TNavBar::NewPanelButton(QWidget* Parent, const QIcon& Icon, int Ind
 
 QWidget* TNavBar::AddPanel(const QString& Name, const QString& Caption, const QString& Hint,
                            const QIcon& Icon, QWidget* Content) {
+    // Held by the panel at once: the bar owns it whether or not the panel is ever shown.
+    QWidget* Panel = AddPanel(Name, Caption, Hint, Icon, [Content] { return Content; });
+    PanelContent(PanelCount() - 1);
+    return Panel;
+}
+
+QWidget* TNavBar::AddPanel(const QString& Name, const QString& Caption, const QString& Hint,
+                           const QIcon& Icon, std::function<QWidget*()> MakeContent) {
     const int Index = PanelCount();
     auto* Panel = new QWidget(FStack);
     Panel->setObjectName(Name);
     Panel->setToolTip(Hint);
     auto* PanelLayout = new QVBoxLayout(Panel);
     PanelLayout->setContentsMargins(0, 0, 0, 0);
-    Content->setParent(Panel);
-    PanelLayout->addWidget(Content);
     FStack->addWidget(Panel);
 
     QToolButton* Button = NewPanelButton(FExpanded, Icon, Index);
@@ -242,15 +249,26 @@ QWidget* TNavBar::AddPanel(const QString& Name, const QString& Caption, const QS
     for (QToolButton* Each : {Button, Small, Strip})
         Each->setToolTip(Hint);
 
-    FPanels.push_back({Panel, Caption, Button, Small, Strip});
+    FPanels.push_back({Panel, nullptr, std::move(MakeContent), Caption, Button, Small, Strip});
     UpdateButtons();
     return Panel;
+}
+
+QWidget* TNavBar::PanelContent(int Index) {
+    TPanel& Panel = FPanels[static_cast<size_t>(Index)];
+    if (Panel.Content == nullptr) {
+        Panel.Content = std::exchange(Panel.MakeContent, nullptr)();
+        Panel.Content->setParent(Panel.Widget);
+        Panel.Widget->layout()->addWidget(Panel.Content);
+    }
+    return Panel.Content;
 }
 
 void TNavBar::SetActivePanel(int Index) {
     if (Index < 0 || Index >= PanelCount() || Index == FActive)
         return;
     const bool HadActive = FActive >= 0;
+    PanelContent(Index);
     FActive = Index;
     FStack->setCurrentIndex(Index);
     FCaptionLbl->setText(FPanels[static_cast<size_t>(Index)].Caption);

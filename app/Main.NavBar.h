@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -32,8 +33,14 @@ public:
     // tool tip. Returns the panel widget.
     QWidget* AddPanel(const QString& Name, const QString& Caption, const QString& Hint, const QIcon& Icon,
                       QWidget* Content);
+    // The same with a content that MakeContent builds when the panel is first made active or its content
+    // first asked for: a panel that is never opened costs its button alone.
+    QWidget* AddPanel(const QString& Name, const QString& Caption, const QString& Hint, const QIcon& Icon,
+                      std::function<QWidget*()> MakeContent);
     int PanelCount() const { return static_cast<int>(FPanels.size()); }
     QWidget* Panel(int Index) const { return FPanels[static_cast<size_t>(Index)].Widget; }
+    // The content of panel Index, built now when it was not yet.
+    QWidget* PanelContent(int Index);
     QToolButton* PanelButton(int Index) const { return FPanels[static_cast<size_t>(Index)].Button; }
 
     // The active panel, or -1 before one was made active.
@@ -58,6 +65,8 @@ Q_SIGNALS:
 private:
     struct TPanel {
         QWidget* Widget;
+        QWidget* Content; // null until built
+        std::function<QWidget*()> MakeContent;
         QString Caption;
         QToolButton* Button;      // full size
         QToolButton* SmallButton; // in the row of the rest

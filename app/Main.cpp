@@ -76,13 +76,6 @@ void TMainForm::BuildNavBar() {
     MainNB = new TNavBar(this);
     MeasurementsLB = new TMeasurementList;
     connect(MeasurementsLB, &TMeasurementList::MeasurementChosen, this, &TMainForm::MeasurementsLBClick);
-    ToolsPL = new TPolyList(QStringLiteral("ToolsPL"));
-    SetupPL = new TPolyList(QStringLiteral("SetupPL"));
-    InfoPL = new TPolyList(QStringLiteral("InfoPL"));
-    for (const TNavItemInfo& Item : NavItems())
-        ListOf(Item.Group)
-            ->AddItem(QString::fromLatin1(Item.Name), QString::fromUtf8(Item.Caption),
-                      QString::fromUtf8(Item.Hint), RevizuPicture(QString::fromLatin1(Item.Picture)));
     // The measurements panel: the quick search above the list.
     auto* Measurements = new QWidget;
     Measurements->setObjectName(QStringLiteral("MeasurementsPanel"));
@@ -95,16 +88,33 @@ void TMainForm::BuildNavBar() {
     MeasurementsLayout->addWidget(QuickSearch);
     MeasurementsLayout->addWidget(MeasurementsLB, 1);
     for (const TNavPanelInfo& Panel : NavPanels()) {
-        QWidget* Content = Panel.Group == mgMeasurements ? Measurements : ListOf(Panel.Group);
-        MainNB->AddPanel(QString::fromLatin1(Panel.Name), QString::fromUtf8(Panel.Caption),
-                         QString::fromUtf8(Panel.Hint), RevizuPicture(QString::fromLatin1(Panel.Picture)),
-                         Content);
-        if (auto* List = qobject_cast<TPolyList*>(Content))
-            connect(List, &TPolyList::ItemClick, this,
-                    [this, Group = Panel.Group](int Row) { ItemClick(Group, Row); });
+        const QString Name = QString::fromLatin1(Panel.Name);
+        const QString Caption = QString::fromUtf8(Panel.Caption);
+        const QString Hint = QString::fromUtf8(Panel.Hint);
+        const QIcon Picture = RevizuPicture(QString::fromLatin1(Panel.Picture));
+        if (Panel.Group == mgMeasurements)
+            MainNB->AddPanel(Name, Caption, Hint, Picture, Measurements);
+        else
+            MainNB->AddPanel(Name, Caption, Hint, Picture,
+                             [this, Group = Panel.Group]() -> QWidget* { return BuildList(Group); });
     }
     MeasurementsLB->SetHintPanel(MainNB->Panel(mgMeasurements));
     connect(MainNB, &TNavBar::PanelActivated, this, &TMainForm::MainNBPanelActivate);
+}
+
+TPolyList* TMainForm::BuildList(TModuleGroup Group) {
+    static constexpr const char* Names[ModuleGroupCount] = {nullptr, "ToolsPL", "SetupPL", "InfoPL"};
+    auto* List = new TPolyList(QString::fromLatin1(Names[Group]));
+    for (const TNavItemInfo& Item : NavItems()) {
+        if (Item.Group == Group)
+            List->AddItem(QString::fromLatin1(Item.Name), QString::fromUtf8(Item.Caption),
+                          QString::fromUtf8(Item.Hint), RevizuPicture(QString::fromLatin1(Item.Picture)));
+    }
+    connect(List, &TPolyList::ItemClick, this, [this, Group](int Row) { ItemClick(Group, Row); });
+    UpdatePolyList(List);
+    DescribeControls(List);
+    FLists[Group] = List;
+    return List;
 }
 
 void TMainForm::FormCreate() {
@@ -236,18 +246,12 @@ void TMainForm::ShowModule(int I) {
     MainNB->SetActivePanel(GroupOfModule(I));
 }
 
-TPolyList* TMainForm::ListOf(TModuleGroup Group) const {
-    switch (Group) {
-    case mgTools:
-        return ToolsPL;
-    case mgSetup:
-        return SetupPL;
-    case mgInfo:
-        return InfoPL;
-    case mgMeasurements:
-        break;
-    }
-    return nullptr;
+TPolyList* TMainForm::ListOf(TModuleGroup Group) {
+    if (Group == mgMeasurements)
+        return nullptr;
+    // A panel's index on the bar is its group.
+    MainNB->PanelContent(Group);
+    return FLists[Group];
 }
 
 void TMainForm::ItemClick(TModuleGroup Group, int Row) {
@@ -372,8 +376,10 @@ void TMainForm::UpdatePreferences() {
     setFont(GeneralDM->Font());
     MeasurementsLB->setFont(GeneralDM->Font());
     UpdateNavBar();
-    for (TPolyList* List : {ToolsPL, SetupPL, InfoPL})
-        UpdatePolyList(List);
+    for (TPolyList* List : FLists) {
+        if (List != nullptr)
+            UpdatePolyList(List);
+    }
     MeasurementsLB->UpdateColours();
     for (TModulePage* Page : FFormList) {
         if (Page != nullptr)

@@ -68,10 +68,12 @@ public:
     TNavBar* MainNB = nullptr;
     TMeasurementList* MeasurementsLB = nullptr;
     TQuickSearch* QuickSearch = nullptr;
-    TPolyList* ToolsPL = nullptr;
-    TPolyList* SetupPL = nullptr;
-    TPolyList* InfoPL = nullptr;
     QStackedWidget* FormPanel = nullptr;
+    // The lists of the tools, setup and information panels, each built when first needed (its panel
+    // shown, a key for it, a page of its group shown).
+    TPolyList* ToolsPL() { return ListOf(mgTools); }
+    TPolyList* SetupPL() { return ListOf(mgSetup); }
+    TPolyList* InfoPL() { return ListOf(mgInfo); }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -83,7 +85,9 @@ private:
     void RestorePlacement();
     void StorePlacement();
     TModulePage* CreateModulePage(int I);
-    TPolyList* ListOf(TModuleGroup Group) const;
+    // The list of Group's panel (null for the measurements), built now when it was not yet.
+    TPolyList* ListOf(TModuleGroup Group);
+    TPolyList* BuildList(TModuleGroup Group);
     void ItemClick(TModuleGroup Group, int Row);
     void MainNBPanelActivate(int Index);
     void MeasurementsLBClick(int Measurement);
@@ -116,6 +120,8 @@ private:
     int FPreviousModule = modNone;
     TModuleState FModules;
     std::array<TModulePage*, MaxModule + 1> FFormList{};
+    // The panel lists built so far, by group.
+    std::array<TPolyList*, ModuleGroupCount> FLists{};
 };
 
 } // namespace revizu

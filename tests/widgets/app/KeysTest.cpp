@@ -126,7 +126,7 @@ void KeysTest::windowKeysShowTheirPanelAndFocusItsList() {
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), Focus);
     if (Module == modWhatsNew)
-        QCOMPARE(Main.InfoPL->currentRow(), 1);
+        QCOMPARE(Main.InfoPL()->currentRow(), 1);
 }
 
 void KeysTest::f10OnTheInformationPageOnlySelectsItsItem() {
@@ -134,10 +134,10 @@ void KeysTest::f10OnTheInformationPageOnlySelectsItsItem() {
     QTest::keyClick(&Main, Qt::Key_F10);
     TModulePage* Info = Main.Page(modInfo);
     QVERIFY(Info);
-    Main.InfoPL->SelectRow(3);
+    Main.InfoPL()->SelectRow(3);
     QTest::keyClick(Focused(Main), Qt::Key_F10);
     QCOMPARE(Main.Page(modInfo), Info);
-    QCOMPARE(Main.InfoPL->currentRow(), 0);
+    QCOMPARE(Main.InfoPL()->currentRow(), 0);
     QCOMPARE(Main.CurrentModule(), int(modInfo));
 }
 
@@ -167,7 +167,7 @@ void KeysTest::helpKeysSelectTheirItemAndOpenTheirTopic() {
     TMainForm& Main = F->Start();
     QTest::keyClick(Focused(Main), Qt::Key(Key), Qt::AltModifier);
     QCOMPARE(Main.MainNB->ActivePanel(), int(mgInfo));
-    QCOMPARE(Main.InfoPL->currentRow(), Row);
+    QCOMPARE(Main.InfoPL()->currentRow(), Row);
     THelpForm* Help = F->DM->Help().Form();
     QVERIFY(Help && Help->isVisible());
     QCOMPARE(Help->Topic(), Topic);
@@ -266,7 +266,7 @@ void KeysTest::aWindowKeyOpensACollapsedBar() {
     Main.MainNB->SetCollapsed(true);
     QTest::keyClick(&Main, Qt::Key_S, Qt::AltModifier);
     QVERIFY(!Main.MainNB->Collapsed());
-    QCOMPARE(QApplication::focusWidget(), Main.SetupPL);
+    QCOMPARE(QApplication::focusWidget(), Main.SetupPL());
 }
 
 REVIZU_TEST_CLASS(KeysTest);

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void storedWindowStates_data();
     void storedWindowStates();
     void eachPanelComesBackToTheModuleItShowedLast();
+    void aPanelsListIsBuiltWhenFirstOpenedWithTheFontInUse();
     void clickingAMeasurementLoadsItsUnits();
     void aLanguageChangeKeepsTheSelectedRows();
     void thePortableProgramKeepsItsStoreInItsOwnFolder();
@@ -198,19 +199,37 @@ void MainFormTest::eachPanelComesBackToTheModuleItShowedLast() {
     TMainForm& Main = F->Start();
     QTest::mouseClick(Main.MainNB->PanelButton(mgTools), Qt::LeftButton);
     QCOMPARE(Main.CurrentModule(), int(modAWG));
-    ClickItem(Main.ToolsPL, 1);
+    ClickItem(Main.ToolsPL(), 1);
     QCOMPARE(Main.CurrentModule(), int(modPaperSizes));
     QTest::mouseClick(Main.MainNB->PanelButton(mgSetup), Qt::LeftButton);
     QCOMPARE(Main.CurrentModule(), int(modPrefUI));
-    QCOMPARE(Main.SetupPL->currentRow(), 0);
+    QCOMPARE(Main.SetupPL()->currentRow(), 0);
     QTest::mouseClick(Main.MainNB->PanelButton(mgTools), Qt::LeftButton);
     QCOMPARE(Main.CurrentModule(), int(modPaperSizes));
-    QCOMPARE(Main.ToolsPL->currentRow(), 1);
+    QCOMPARE(Main.ToolsPL()->currentRow(), 1);
     TModulePage* Paper = Main.Page(modPaperSizes);
     QTest::mouseClick(Main.MainNB->PanelButton(mgMeasurements), Qt::LeftButton);
     QCOMPARE(Main.CurrentModule(), int(modConversions));
     QTest::mouseClick(Main.MainNB->PanelButton(mgTools), Qt::LeftButton);
     QCOMPARE(Main.Page(modPaperSizes), Paper);
+}
+
+void MainFormTest::aPanelsListIsBuiltWhenFirstOpenedWithTheFontInUse() {
+    TMainForm& Main = F->Start();
+    QVERIFY(Main.findChild<TPolyList*>(QStringLiteral("ToolsPL")) == nullptr);
+    F->DM->Preferences.FontSize = 14;
+    Main.UpdatePreferences();
+    QTest::mouseClick(Main.MainNB->PanelButton(mgTools), Qt::LeftButton);
+    auto* Tools = Main.findChild<TPolyList*>(QStringLiteral("ToolsPL"));
+    QVERIFY(Tools != nullptr && Tools->isVisible());
+    QCOMPARE(Tools, Main.ToolsPL());
+    QCOMPARE(Tools->count(), 5);
+    QCOMPARE(Tools->font(), F->DM->Font(1));
+    // Clicking an item of the list built late shows its page.
+    ClickItem(Tools, 3);
+    QCOMPARE(Main.CurrentModule(), int(modCircleCalc));
+    // The others wait for their own panel.
+    QVERIFY(Main.findChild<TPolyList*>(QStringLiteral("SetupPL")) == nullptr);
 }
 
 void MainFormTest::clickingAMeasurementLoadsItsUnits() {
