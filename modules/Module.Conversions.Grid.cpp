@@ -71,6 +71,10 @@ QVariant TUnitGridModel::headerData(int Section, Qt::Orientation Orientation, in
 
 TUnitGrid::TUnitGrid(QWidget* Parent, const char* Name, TUnitGridModel* Model) : QTableView(Parent) {
     setObjectName(QString::fromLatin1(Name));
+    // Hidden before the model comes: a shown header is measured (its font loaded) at every change of
+    // columns, for nothing here.
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
     setModel(Model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -80,8 +84,6 @@ TUnitGrid::TUnitGrid(QWidget* Parent, const char* Name, TUnitGridModel* Model) :
     setWordWrap(false);
     setShowGrid(false);
     setTabKeyNavigation(false);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The unit number is searched but never seen.
     setColumnHidden(ucID, true);
