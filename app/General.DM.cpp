@@ -8,6 +8,7 @@
 #include "QOR.Conversion.Components.h"
 #include "QOR.Formatters.Components.h"
 #include "QOR.VCL.Calculators.h"
+#include "QOR.VCL.Edits.Palette.h"
 #include "QOR.VCL.StoreCtrls.h"
 #include "QOR.VCL.UICtrls.h"
 #include "Revizu.MsgDlg.h"
@@ -138,15 +139,15 @@ QPalette TGeneralDM::BarPalette() const {
 }
 
 QColor TGeneralDM::ReadOnlyColor() const {
-    return PaletteColor(FUICtrl->ColorSettings()->ReadOnlyColor(), QApplication::palette());
+    return qor::QORFieldColor(FUICtrl->ColorSettings()->ReadOnlyColor(), QApplication::palette());
 }
 
 QColor TGeneralDM::FocusColor() const {
-    return PaletteColor(FUICtrl->ColorSettings()->FocusColor(), QApplication::palette());
+    return qor::QORFieldColor(FUICtrl->ColorSettings()->FocusColor(), QApplication::palette());
 }
 
 QColor TGeneralDM::HotColor() const {
-    return PaletteColor(FUICtrl->ColorSettings()->HotColor(), QApplication::palette());
+    return qor::QORFieldColor(FUICtrl->ColorSettings()->HotColor(), QApplication::palette());
 }
 
 TRevizuLook TGeneralDM::Look() const {

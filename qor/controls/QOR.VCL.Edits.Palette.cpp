@@ -1,7 +1,10 @@
 #include "QOR.VCL.Edits.Palette.h"
 
+#include "QOR.VCL.UICtrls.h"
+
 #include <cmath>
 
+#include <algorithm>
 #include <array>
 
 namespace qor {
@@ -62,6 +65,30 @@ QColor QORQColor(TColor Color, const QPalette& Palette) {
         return Palette.color(System.Group, System.Role);
     }
     return {};
+}
+
+QColor QORFieldColor(TColor Color, const QPalette& Palette) {
+    const QColor Shown = QORQColor(Color, Palette);
+    const QColor Base = Palette.color(QPalette::Active, QPalette::Base);
+    if (!Shown.isValid() || Base.lightness() >= Palette.color(QPalette::Active, QPalette::Text).lightness()) {
+        return Shown;
+    }
+    struct TDarkTint {
+        TColor Factory;
+        int Saturation;
+        int Lift; // lightness above the fields'
+    };
+    static const TQORColorOptions Factory;
+    // Read-only stays nearly neutral, as its light tint is; focus and hot stand out from it and each other.
+    const TDarkTint Tints[] = {
+        {Factory.ReadOnlyColor, 0, 14}, {Factory.FocusColor, 90, 40}, {Factory.HotColor, 110, 46}};
+    for (const TDarkTint& Tint : Tints) {
+        if (Color == Tint.Factory) {
+            return QColor::fromHsl(std::max(Shown.hslHue(), 0), Tint.Saturation,
+                                   std::min(Base.lightness() + Tint.Lift, 255));
+        }
+    }
+    return Shown;
 }
 
 double ContrastRatio(const QColor& A, const QColor& B) {

@@ -13,6 +13,11 @@ namespace qor {
 // which the rules resolve before a colour reaches a widget.
 QColor QORQColor(TColor Color, const QPalette& Palette);
 
+// The background a field shows for Color. The factory colours of read-only, focused and hot fields are
+// light tints made for light fields; on a palette with dark fields each keeps its hue as a dark tint, so a
+// dark style stays dark and the states stay apart. Any other colour shows as it is.
+QColor QORFieldColor(TColor Color, const QPalette& Palette);
+
 // The contrast of two colours as the accessibility guidelines of the web measure it (1 to 21; body text
 // wants 4.5).
 double ContrastRatio(const QColor& A, const QColor& B);

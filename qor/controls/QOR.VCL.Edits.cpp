@@ -318,7 +318,7 @@ void TQORBaseEdit::RefreshColors() {
     const QPalette Inherited = palette();
     QPalette Own;
     if (FColorShowing != clWindow) {
-        const QColor Background = QORQColor(FColorShowing, Inherited);
+        const QColor Background = QORFieldColor(FColorShowing, Inherited);
         Own.setColor(QPalette::Base, Background);
         if (FontColor == clWindowText) {
             for (const auto Group : {QPalette::Active, QPalette::Inactive})

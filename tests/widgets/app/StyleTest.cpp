@@ -5,6 +5,7 @@
 #include "General.Style.h"
 #include "Main.NavBar.h"
 #include "QOR.Colors.h"
+#include "QOR.VCL.UICtrls.h"
 #include "QtTestSupport.h"
 #include "ShellFixture.h"
 
@@ -97,16 +98,28 @@ void StyleTest::aLightFieldInTheDarkStyleKeepsItsTextLegible() {
     Main.UpdatePreferences();
     Main.ShowModule(modConversions);
     QApplication::processEvents();
-    // The factory read-only and focus colours are light; the dark style's own text is light too.
     auto* Grid = Main.findChild<QTableView*>(QStringLiteral("FromGrid"));
     QVERIFY(Grid != nullptr);
-    for (QWidget* Field : {static_cast<QWidget*>(Grid), Grid->viewport()}) {
-        const QPalette Palette = Field->palette();
-        QVERIFY(ContrastRatio(Palette.color(QPalette::Text), Palette.color(QPalette::Base)) >= Legible);
-    }
+    auto FieldIsLegible = [Grid] {
+        const QPalette Palette = Grid->palette();
+        return ContrastRatio(Palette.color(QPalette::Text), Palette.color(QPalette::Base)) >= Legible;
+    };
+    // The factory read-only and focus colours are light tints; in the dark style they turn into dark ones
+    // that still tell the two states apart.
+    const QColor ReadOnly = Grid->palette().color(QPalette::Base);
+    QVERIFY2(ReadOnly.lightness() < 100, qPrintable(ReadOnly.name()));
+    QVERIFY(FieldIsLegible());
     QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
-    QVERIFY(ContrastRatio(Grid->palette().color(QPalette::Text), Grid->palette().color(QPalette::Base)) >=
-            Legible);
+    const QColor Focused = Grid->palette().color(QPalette::Base);
+    QVERIFY2(Focused.lightness() < 100, qPrintable(Focused.name()));
+    QVERIFY(Focused != ReadOnly);
+    QVERIFY(FieldIsLegible());
+    // A light colour the user chose shows as chosen, with text that reads on it.
+    F.DM->DefUICtrl().ColorSettings()->SetFocusColor(qor::clYellow);
+    Main.UpdatePreferences();
+    QApplication::processEvents();
+    QCOMPARE(Grid->palette().color(QPalette::Base), QColor(Qt::yellow));
+    QVERIFY(FieldIsLegible());
 }
 
 void StyleTest::everyStyleLooksDifferent() {
