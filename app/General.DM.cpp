@@ -130,7 +130,7 @@ void TGeneralDM::UpdateHints() {
     const TToolTipLook& Look = Preferences.ToolTip;
     FHintCtrl->SetEnabled(Preferences.HintState != 0);
     FHintCtrl->SetPauses(Preferences.HintPause, Preferences.HintHidePause, Preferences.HintShortPause);
-    FHintCtrl->SetLook(PaletteColor(Look.Color, Palette), PaletteColor(Look.FontColor, Palette),
+    FHintCtrl->SetLook(qor::QORQColor(Look.Color, Palette), qor::QORQColor(Look.FontColor, Palette),
                        FromStd(Look.Font), Look.FontSize);
 }
 

@@ -54,41 +54,6 @@ QPalette DerivedPalette(QRgb Button, QRgb Window, QRgb WindowText, QRgb ButtonTe
     return Palette;
 }
 
-// The palette role of each system colour code, by its index.
-constexpr std::array<QPalette::ColorRole, 31> SystemRoles = {
-    QPalette::Mid,             // scroll bar
-    QPalette::Window,          // desktop background
-    QPalette::Highlight,       // active caption
-    QPalette::Mid,             // inactive caption
-    QPalette::Window,          // menu
-    QPalette::Base,            // window (the background of fields)
-    QPalette::Shadow,          // window frame
-    QPalette::WindowText,      // menu text
-    QPalette::Text,            // window text
-    QPalette::HighlightedText, // caption text
-    QPalette::Button,          // active border
-    QPalette::Button,          // inactive border
-    QPalette::Dark,            // application workspace
-    QPalette::Highlight,       // highlight
-    QPalette::HighlightedText, // highlight text
-    QPalette::Button,          // button face
-    QPalette::Dark,            // button shadow
-    QPalette::PlaceholderText, // grey text
-    QPalette::ButtonText,      // button text
-    QPalette::WindowText,      // inactive caption text
-    QPalette::Light,           // button highlight
-    QPalette::Shadow,          // 3-D dark shadow
-    QPalette::Midlight,        // 3-D light
-    QPalette::ToolTipText,     // info text
-    QPalette::ToolTipBase,     // info background
-    QPalette::NoRole,          // (no colour has this code)
-    QPalette::Link,            // hot light
-    QPalette::Highlight,       // gradient active caption
-    QPalette::Mid,             // gradient inactive caption
-    QPalette::Highlight,       // menu highlight
-    QPalette::Window,          // menu bar
-};
-
 } // namespace
 
 QStringList WindowStyleCaptions() {
@@ -157,17 +122,6 @@ QPalette BarPalette(const TWindowStyle& Style) {
 
 QColor ActivePanelColor(const QPalette& Bar) {
     return MixedColor(Bar.color(QPalette::Window), Bar.color(QPalette::Highlight), 0.45);
-}
-
-QColor PaletteColor(qor::TColor Color, const QPalette& Palette) {
-    if (Color.IsRGB())
-        return QColor(Color.Red(), Color.Green(), Color.Blue());
-    if (Color.IsSystem()) {
-        const QPalette::ColorRole Role = SystemRoles[static_cast<size_t>(Color.SystemIndex())];
-        if (Role != QPalette::NoRole)
-            return Palette.color(Role);
-    }
-    return {};
 }
 
 void SetPaletteColor(QPalette& Palette, QPalette::ColorRole Role, const QColor& Color) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "General.Preferences.h"
-#include "QOR.Colors.h"
 #include "QOR.VCL.Edits.Palette.h"
 #include "Revizu.Look.h"
 
@@ -56,10 +55,6 @@ QColor ActivePanelColor(const QPalette& Bar);
 using qor::ContrastRatio;
 using qor::LegibleText;
 using qor::ReadableOn;
-
-// A stored colour as Palette shows it: an RGB colour as it is, a system colour as its palette role, the
-// markers clNone and clDefault (and anything else) as an invalid colour ("leave the widget's own").
-QColor PaletteColor(qor::TColor Color, const QPalette& Palette);
 
 // The same colour as Role of Palette, with an invalid colour leaving Role as it was.
 void SetPaletteColor(QPalette& Palette, QPalette::ColorRole Role, const QColor& Color);

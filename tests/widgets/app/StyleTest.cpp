@@ -5,6 +5,7 @@
 #include "General.Style.h"
 #include "Main.NavBar.h"
 #include "QOR.Colors.h"
+#include "QOR.VCL.Edits.Palette.h"
 #include "QOR.VCL.UICtrls.h"
 #include "QtTestSupport.h"
 #include "ShellFixture.h"
@@ -177,10 +178,11 @@ void StyleTest::storedColoursTakeTheirPaletteRoles() {
     QFETCH(int, Stored);
     QFETCH(int, Role);
     const QPalette Palette = StylePalette(WindowStyle(8));
-    QCOMPARE(PaletteColor(qor::TColor(Stored), Palette), Palette.color(QPalette::ColorRole(Role)));
-    QCOMPARE(PaletteColor(qor::TColor(0xF0FFFF), Palette), QColor(0xff, 0xff, 0xf0)); // stored blue-green-red
-    QVERIFY(!PaletteColor(qor::clNone, Palette).isValid());
-    QVERIFY(!PaletteColor(qor::clDefault, Palette).isValid());
+    QCOMPARE(qor::QORQColor(qor::TColor(Stored), Palette), Palette.color(QPalette::ColorRole(Role)));
+    QCOMPARE(qor::QORQColor(qor::TColor(0xF0FFFF), Palette),
+             QColor(0xff, 0xff, 0xf0)); // stored blue-green-red
+    QVERIFY(!qor::QORQColor(qor::clNone, Palette).isValid());
+    QVERIFY(!qor::QORQColor(qor::clDefault, Palette).isValid());
 }
 
 void StyleTest::theStylePreferenceRecoloursTheApplication() {
