@@ -1,13 +1,16 @@
 #include "Main.NavBar.h"
 
 #include "General.Style.h"
+#include "Revizu.SunkenLabel.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,7 +22,12 @@ namespace revizu {
 
 namespace {
 
+// The least height of a panel button; a larger font makes them higher.
 constexpr int ButtonHeight = 34;
+// Room between a panel button's caption, or its ellipsis, and the button's right edge.
+constexpr int ButtonTextMargin = 4;
+// Room above and below a panel button's caption when its font sets the button's height.
+constexpr int ButtonTextPadding = 8;
 constexpr int IconSide = 24;
 constexpr int SmallIconSide = 18;
 constexpr int StripWidth = 38;
@@ -43,6 +51,27 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { PaintBand(this); }
+};
+
+// The caption of the active panel: in a large font, set smaller and then cut short rather than cut off by
+// the bar's edge.
+class TCaptionLabel : public QLabel {
+public:
+    explicit TCaptionLabel(QWidget* Parent) : QLabel(Parent) {
+        // Any width the bar leaves beside the collapse button will do.
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter Painter(this);
+        const QRect Area = contentsRect();
+        const TFittedText Shown = FitText(font(), text(), Area.width());
+        Painter.setFont(Shown.Font);
+        style()->drawItemText(&Painter, Area,
+                              static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())),
+                              palette(), isEnabled(), Shown.Text, foregroundRole());
+    }
 };
 
 // The caption of the collapsed bar, written upwards.
@@ -92,10 +121,11 @@ protected:
         icon().paint(&Painter, QRect(IconLeft, (height() - Side) / 2, Side, Side));
         if (toolButtonStyle() == Qt::ToolButtonIconOnly)
             return;
+        const QRect TextArea = rect().adjusted(IconLeft + Side + 6, 0, 0, 0);
+        const TFittedText Shown = FitText(font(), text(), TextArea.width() - ButtonTextMargin);
         Painter.setPen(Text);
-        Painter.setFont(font());
-        Painter.drawText(rect().adjusted(IconLeft + Side + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         text());
+        Painter.setFont(Shown.Font);
+        Painter.drawText(TextArea, Qt::AlignLeft | Qt::AlignVCenter, Shown.Text);
     }
 };
 
@@ -110,6 +140,8 @@ public:
         setFixedHeight(GripHeight);
         setCursor(Qt::SizeVerCursor);
     }
+    // How far the mouse moves to show one panel button more or less: the height of one.
+    void SetStep(int Value) { FStep = Value; }
 
 protected:
     void mousePressEvent(QMouseEvent* Event) override {
@@ -119,7 +151,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* Event) override {
         if (!(Event->buttons() & Qt::LeftButton))
             return;
-        const int Steps = (FStartY - Event->position().toPoint().y()) / ButtonHeight;
+        const int Steps = (FStartY - Event->position().toPoint().y()) / FStep;
         FSetPosition(FStartPosition + Steps);
     }
     void paintEvent(QPaintEvent* Event) override {
@@ -133,16 +165,18 @@ protected:
 private:
     std::function<int()> FPosition;
     std::function<void(int)> FSetPosition;
+    int FStep = ButtonHeight;
     int FStartY = 0;
     int FStartPosition = 0;
 };
 
 TNavBar::TNavBar(QWidget* Parent) : QWidget(Parent) {
     setObjectName(QStringLiteral("MainNB"));
+    FButtonHeight = ButtonHeight;
 
     FExpanded = new QWidget(this);
     FHeader = new TBand(FExpanded);
-    FCaptionLbl = new QLabel(FHeader);
+    FCaptionLbl = new TCaptionLabel(FHeader);
     FCaptionLbl->setObjectName(QStringLiteral("NavCaptionLbl"));
     auto* CollapseBtn = new QToolButton(FHeader);
     CollapseBtn->setObjectName(QStringLiteral("CollapseBtn"));
@@ -235,7 +269,7 @@ QWidget* TNavBar::AddPanel(const QString& Name, const QString& Caption, const QS
     Button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Button->setIconSize(QSize(IconSide, IconSide));
     Button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Button->setFixedHeight(ButtonHeight);
+    Button->setFixedHeight(FButtonHeight);
     FButtonsLayout->addWidget(Button);
 
     QToolButton* Small = NewPanelButton(FExpanded, Icon, Index);
@@ -296,8 +330,13 @@ void TNavBar::SetSplitterPosition(int Value) {
 void TNavBar::SetFonts(const QFont& Font, const QFont& CaptionFont) {
     setFont(Font);
     FCaptionLbl->setFont(CaptionFont);
-    for (const TPanel& Panel : FPanels)
+    // A caption is never cut at the top or bottom: a font too high for the buttons makes them higher.
+    FButtonHeight = std::max(ButtonHeight, QFontMetrics(CaptionFont).height() + ButtonTextPadding);
+    FGrip->SetStep(FButtonHeight);
+    for (const TPanel& Panel : FPanels) {
         Panel.Button->setFont(CaptionFont);
+        Panel.Button->setFixedHeight(FButtonHeight);
+    }
 }
 
 void TNavBar::UpdateButtons() {

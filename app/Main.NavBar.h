@@ -81,6 +81,7 @@ private:
     int FActive = -1;
     bool FCollapsed = false;
     int FSplitter = 4;
+    int FButtonHeight = 0;
 
     QWidget* FExpanded = nullptr;
     QWidget* FHeader = nullptr;

@@ -16,24 +16,29 @@ constexpr qreal SmallestShare = 0.6;
 QFont FittedFont(QFont Font, const QString& Text, int Width) {
     // A font sized in pixels keeps its size: it has no point size to shrink.
     const qreal Smallest = Font.pointSizeF() * SmallestShare;
-    while (Font.pointSizeF() > Smallest && QFontMetrics(Font).horizontalAdvance(Text) > Width)
+    // The exact advance: a rounded one may pass a text the ellipsis then cuts short at its full size.
+    while (Font.pointSizeF() > Smallest && QFontMetricsF(Font).horizontalAdvance(Text) > Width)
         Font.setPointSizeF(std::max(Smallest, Font.pointSizeF() - 1));
     return Font;
 }
 
 } // namespace
 
+TFittedText FitText(const QFont& Font, const QString& Text, int Width) {
+    const QFont Fitted = FittedFont(Font, Text, Width);
+    return {Fitted, QFontMetrics(Fitted).elidedText(Text, Qt::ElideRight, std::max(Width, 0))};
+}
+
 void TSunkenLabel::paintEvent(QPaintEvent* /*Event*/) {
     QPainter Painter(this);
     const QRect Area = contentsRect();
     const int Flags = static_cast<int>(alignment()) | Qt::TextSingleLine;
-    const QFont Font = FittedFont(font(), text(), Area.width() - 1);
-    const QString Shown = QFontMetrics(Font).elidedText(text(), Qt::ElideRight, Area.width() - 1);
-    Painter.setFont(Font);
+    const TFittedText Shown = FitText(font(), text(), Area.width() - 1);
+    Painter.setFont(Shown.Font);
     Painter.setPen(palette().color(QPalette::Light));
-    Painter.drawText(Area.translated(1, 1), Flags, Shown);
+    Painter.drawText(Area.translated(1, 1), Flags, Shown.Text);
     Painter.setPen(palette().color(foregroundRole()));
-    Painter.drawText(Area, Flags, Shown);
+    Painter.drawText(Area, Flags, Shown.Text);
 }
 
 } // namespace revizu

@@ -3,9 +3,19 @@
 // smaller, and cut short with an ellipsis only when that is not enough.
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QString>
 
 namespace revizu {
+
+// Text as drawn in Width: in Font when it fits, else in a smaller font, and cut short with an ellipsis only
+// when even that is not enough. Headers, captions and buttons whose room is fixed share this rule.
+struct TFittedText {
+    QFont Font;
+    QString Text;
+};
+TFittedText FitText(const QFont& Font, const QString& Text, int Width);
 
 class TSunkenLabel : public QLabel {
     Q_OBJECT

@@ -1,8 +1,10 @@
 // Large fonts: with "FontSize" 14 in the smallest window the main window allows, every page shows its
 // captions, labels and buttons whole, either in sight or in a part of the page that scrolls; and the
-// conversion log's tool bar keeps its captions whole, on two rows where one is not enough.
+// conversion log's tool bar keeps its captions whole, on two rows where one is not enough. With "FontSize" 20
+// the navigation bar sets its captions smaller or cuts them short with an ellipsis.
 #include "General.ModulePage.h"
 #include "General.Preferences.h"
+#include "Main.NavBar.h"
 #include "Main.Pages.h"
 #include "Module.Conversions.Log.h"
 #include "QtTestSupport.h"
@@ -10,9 +12,12 @@
 #include "ShellFixture.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
+
+#include <cmath>
 
 using namespace revizu;
 using namespace revizu::test;
@@ -20,6 +25,7 @@ using namespace revizu::test;
 namespace {
 
 constexpr int LargeFont = 14;
+constexpr int LargerFont = 20;
 
 // Picture buttons may be squares of any size; a caption needs its width.
 bool ShowsText(const QWidget* Control) {
@@ -53,6 +59,21 @@ QString CutShort(QWidget* Control, QWidget* Page) {
     return {};
 }
 
+// Whether Control draws its caption up to its right edge, cut off there: its picture with its caption and
+// with none differ in the last column.
+template <typename TControl> bool CaptionReachesRightEdge(TControl* Control) {
+    const QString Caption = Control->text();
+    const QImage With = Control->grab().toImage();
+    Control->setText(QString());
+    const QImage Without = Control->grab().toImage();
+    Control->setText(Caption);
+    for (int Y = 0; Y < With.height(); ++Y) {
+        if (With.pixel(With.width() - 1, Y) != Without.pixel(Without.width() - 1, Y))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class LargeFontTest : public QObject {
@@ -66,6 +87,10 @@ private Q_SLOTS:
     void everyPageShowsItsTextsWholeInTheSmallestWindow();
     void theLogToolBarNeverCutsACaption_data();
     void theLogToolBarNeverCutsACaption();
+    void aFittedTextIsWholeInItsFontSmallerOrCutShort_data();
+    void aFittedTextIsWholeInItsFontSmallerOrCutShort();
+    void theNavigationBarKeepsItsCaptionsInsideIt_data();
+    void theNavigationBarKeepsItsCaptionsInsideIt();
 
 private:
     // The main window at Size with the font at Points, showing Module.
@@ -147,6 +172,58 @@ void LargeFontTest::theLogToolBarNeverCutsACaption() {
     QVERIFY(Log->height() >= Log->LogTB->sizeHint().height());
     if (Hidden)
         QCOMPARE(Log->height(), Log->LogTB->sizeHint().height());
+}
+
+void LargeFontTest::aFittedTextIsWholeInItsFontSmallerOrCutShort_data() {
+    QTest::addColumn<int>("ExtraWidth");
+    QTest::addColumn<bool>("Smaller");
+    QTest::addColumn<bool>("Whole");
+    QTest::newRow("room to spare: as it is") << 10 << false << true;
+    QTest::newRow("exactly its width: as it is") << 0 << false << true;
+    QTest::newRow("a little short: smaller, whole") << -10 << true << true;
+    QTest::newRow("far too short: smaller, with an ellipsis") << -150 << true << false;
+}
+
+void LargeFontTest::aFittedTextIsWholeInItsFontSmallerOrCutShort() {
+    QFETCH(int, ExtraWidth);
+    QFETCH(bool, Smaller);
+    QFETCH(bool, Whole);
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setPointSize(LargerFont);
+    const QString Text = QStringLiteral("Measurements");
+    const int Width = static_cast<int>(std::ceil(QFontMetricsF(Font).horizontalAdvance(Text))) + ExtraWidth;
+    const TFittedText Fitted = FitText(Font, Text, Width);
+    QCOMPARE(Fitted.Font.pointSizeF() < Font.pointSizeF(), Smaller);
+    QCOMPARE(Fitted.Text == Text, Whole);
+    if (!Whole)
+        QVERIFY(Fitted.Text.endsWith(QChar(0x2026)));
+    QVERIFY(QFontMetrics(Fitted.Font).horizontalAdvance(Fitted.Text) <= Width);
+}
+
+void LargeFontTest::theNavigationBarKeepsItsCaptionsInsideIt_data() {
+    QTest::addColumn<int>("Points");
+    QTest::newRow("larger font") << LargerFont;
+    QTest::newRow("very large font") << 30;
+}
+
+void LargeFontTest::theNavigationBarKeepsItsCaptionsInsideIt() {
+    QFETCH(int, Points);
+    ShowPage(modConversions, TMainForm::MinimumSize, Points);
+    TNavBar* Bar = F->Main->MainNB;
+    auto* Caption = Bar->findChild<QLabel*>(QStringLiteral("NavCaptionLbl"));
+    auto* Collapse = Bar->findChild<QToolButton*>(QStringLiteral("CollapseBtn"));
+    QVERIFY(Caption != nullptr && Collapse != nullptr);
+    QCOMPARE(Caption->text(), QStringLiteral("Measurements"));
+    // The caption leaves the collapse button its room in the bar, whatever its font.
+    QVERIFY(QRect(Collapse->mapTo(Bar, QPoint(0, 0)), Collapse->size()).right() < Bar->width());
+    QVERIFY(Caption->geometry().right() < Collapse->geometry().left());
+    QVERIFY(!CaptionReachesRightEdge(Caption));
+    for (int Index = 0; Index < Bar->PanelCount(); ++Index) {
+        QToolButton* Button = Bar->PanelButton(Index);
+        QVERIFY2(Button->height() >= QFontMetrics(Button->font()).height(), qPrintable(Button->text()));
+        QVERIFY2(Button->geometry().right() < Bar->width(), qPrintable(Button->text()));
+        QVERIFY2(!CaptionReachesRightEdge(Button), qPrintable(Button->text()));
+    }
 }
 
 REVIZU_TEST_CLASS(LargeFontTest);
