@@ -7,8 +7,10 @@
 #include "Revizu.Pictures.h"
 #include "Revizu.Product.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -24,12 +26,41 @@ constexpr int LabelExtraPoints = 1;
 constexpr int PictureSide = 48;
 constexpr int ButtonGap = 10;
 
+// Marks where a shown folder may break between lines; it never reaches what the user copies.
+constexpr QChar PathBreak(0x200B); // zero-width space
+
 QLabel* NewLabel(QWidget* Parent, const char* Name, const QString& Text) {
     auto* Label = new QLabel(Text, Parent);
     Label->setObjectName(QString::fromLatin1(Name));
     // Folders come from outside the program: shown as they are, never as markup.
     Label->setTextFormat(Qt::PlainText);
     Label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // In a large font the page wraps its lines to its width rather than scroll sideways.
+    Label->setWordWrap(true);
+    return Label;
+}
+
+QString WithoutPathBreaks(QString Text) {
+    return Text.remove(PathBreak);
+}
+
+// A label that shows Caption and Folder, the folder free to break after any "/" so that a long one wraps
+// to the page's width in a large font instead of widening the page. Text the user selects and copies from
+// it is the folder as it is.
+QLabel* NewFolderLabel(QWidget* Parent, const char* Name, const QString& Caption, const QString& Folder) {
+    QString Shown = Folder;
+    Shown.replace(QLatin1Char('/'), QStringLiteral("/") + PathBreak);
+    QLabel* Label = NewLabel(Parent, Name, Caption + Shown);
+    // Screen readers read the folder as it is.
+    Label->setAccessibleName(Caption + Folder);
+    QClipboard* Clipboard = QGuiApplication::clipboard();
+    QObject::connect(Clipboard, &QClipboard::changed, Label, [Label, Clipboard](QClipboard::Mode Mode) {
+        const QString Copied = Clipboard->text(Mode);
+        if (!Copied.contains(PathBreak) || !Label->hasSelectedText() ||
+            WithoutPathBreaks(Copied) != WithoutPathBreaks(Label->selectedText()))
+            return;
+        Clipboard->setText(WithoutPathBreaks(Copied), Mode);
+    });
     return Label;
 }
 
@@ -50,13 +81,10 @@ TSplashForm::TSplashForm(QWidget* Parent) : TModulePage(Parent) {
     ReleaseLbl =
         NewLabel(BodyPanel, "ReleaseLbl", QStringLiteral("Release Date: ") + QString::fromUtf8(ReleaseDate));
     RightsLbl = NewLabel(BodyPanel, "RightsLbl", QString::fromUtf8(RightsNotice));
-    RightsLbl->setWordWrap(true);
-    ExeLbl =
-        NewLabel(BodyPanel, "ExeLbl",
-                 QStringLiteral("Executable Folder: ") + QString::fromStdString(Locations.ProgramFolder));
-    DataLbl = NewLabel(BodyPanel, "DataLbl",
-                       QStringLiteral("Application Data Folder: ") +
-                           QString::fromStdString(Locations.ConfigFolder));
+    ExeLbl = NewFolderLabel(BodyPanel, "ExeLbl", QStringLiteral("Executable Folder: "),
+                            QString::fromStdString(Locations.ProgramFolder));
+    DataLbl = NewFolderLabel(BodyPanel, "DataLbl", QStringLiteral("Application Data Folder: "),
+                             QString::fromStdString(Locations.ConfigFolder));
     GotoBtn = new QPushButton(QStringLiteral("Open Above Folder"), BodyPanel);
     GotoBtn->setObjectName(QStringLiteral("GotoBtn"));
     GotoBtn->setIcon(RevizuPicture(QStringLiteral("Resources24")));

@@ -1,20 +1,24 @@
 // Large fonts: with "FontSize" 14 in the smallest window the main window allows, every page shows its
 // captions, labels and buttons whole, either in sight or in a part of the page that scrolls; and the
 // conversion log's tool bar keeps its captions whole, on two rows where one is not enough. With "FontSize" 20
-// the navigation bar sets its captions smaller or cuts them short with an ellipsis.
+// the navigation bar sets its captions smaller or cuts them short with an ellipsis, and the information page
+// wraps long folders to its width.
 #include "General.ModulePage.h"
 #include "General.Preferences.h"
 #include "Main.NavBar.h"
 #include "Main.Pages.h"
 #include "Module.Conversions.Log.h"
+#include "Module.Splash.h"
 #include "QtTestSupport.h"
 #include "Revizu.SunkenLabel.h"
 #include "ShellFixture.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <cmath>
@@ -91,6 +95,8 @@ private Q_SLOTS:
     void aFittedTextIsWholeInItsFontSmallerOrCutShort();
     void theNavigationBarKeepsItsCaptionsInsideIt_data();
     void theNavigationBarKeepsItsCaptionsInsideIt();
+    void theInformationPageWrapsLongFoldersToItsWidth();
+    void aFolderCopiedOrReadAloudFromTheInformationPageIsTheFolderAsItIs();
 
 private:
     // The main window at Size with the font at Points, showing Module.
@@ -224,6 +230,31 @@ void LargeFontTest::theNavigationBarKeepsItsCaptionsInsideIt() {
         QVERIFY2(Button->geometry().right() < Bar->width(), qPrintable(Button->text()));
         QVERIFY2(!CaptionReachesRightEdge(Button), qPrintable(Button->text()));
     }
+}
+
+void LargeFontTest::theInformationPageWrapsLongFoldersToItsWidth() {
+    auto* Page = qobject_cast<TSplashForm*>(ShowPage(modInfo, TMainForm::MinimumSize, LargerFont));
+    QVERIFY(Page != nullptr);
+    auto* Body = Page->findChild<QScrollArea*>(QStringLiteral("BodyScroll"));
+    QVERIFY(Body != nullptr);
+    QVERIFY(!Body->horizontalScrollBar()->isVisible());
+    QVERIFY(Body->widget()->width() <= Body->viewport()->width());
+    // The folder is longer than the page is wide: it takes more than one line.
+    QVERIFY(Page->DataLbl->height() >= 2 * QFontMetrics(Page->DataLbl->font()).height());
+    for (QLabel* Label : {Page->AppDataLbl, Page->ReleaseLbl, Page->RightsLbl, Page->ExeLbl, Page->DataLbl})
+        QVERIFY2(CutShort(Label, Page).isEmpty(), qPrintable(CutShort(Label, Page)));
+}
+
+void LargeFontTest::aFolderCopiedOrReadAloudFromTheInformationPageIsTheFolderAsItIs() {
+    auto* Page = qobject_cast<TSplashForm*>(ShowPage(modInfo, TMainForm::MinimumSize, LargerFont));
+    QVERIFY(Page != nullptr);
+    QLabel* Folder = Page->DataLbl;
+    Folder->setSelection(0, static_cast<int>(Folder->text().size()));
+    QTest::keyClick(Folder, Qt::Key_C, Qt::ControlModifier);
+    const QString Whole =
+        QStringLiteral("Application Data Folder: ") + QString::fromStdString(F->Locations.ConfigFolder);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Whole);
+    QCOMPARE(Folder->accessibleName(), Whole);
 }
 
 REVIZU_TEST_CLASS(LargeFontTest);

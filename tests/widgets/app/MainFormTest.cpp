@@ -281,7 +281,8 @@ void MainFormTest::theInformationPageOpensTheConfigurationFolder() {
     auto* Info = qobject_cast<TSplashForm*>(Main.Page(modInfo));
     QVERIFY(Info);
     const QString Folder = QString::fromStdString(F->Locations.ConfigFolder);
-    QVERIFY(Info->DataLbl->text().endsWith(Folder));
+    // The folder may show with invisible line-break marks after its "/".
+    QVERIFY(Info->DataLbl->text().remove(QChar(0x200B)).endsWith(Folder));
     TUrlCatcher Catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &Catcher, "Open");
     QTest::mouseClick(Info->GotoBtn, Qt::LeftButton);
