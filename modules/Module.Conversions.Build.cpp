@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,6 +44,8 @@ constexpr int MenuArrowWidth = 14;
 // A narrow page keeps the value fields this many digits wide, at any font.
 constexpr int MinValueDigits = 7;
 constexpr int MaxValueWidth = 280;
+// The grids show at least this many rows; a page with less room scrolls.
+constexpr int MinGridRows = 3;
 
 QToolButton* NewButton(QWidget* Parent, const char* Name, const char* Picture) {
     auto* Button = new QToolButton(Parent);
@@ -308,16 +311,25 @@ void TConversionsForm::PlaceHeader() {
     const int Fixed = Margin + Tight + Side + 3 * Gap + DecimalsWidth + Side + MenuArrowWidth + Gap +
                       2 * ScaleFieldWidth + 8 + ColonLbl->width() + Tight + Side + Margin;
     const int MinValueWidth = FromValue->fontMetrics().horizontalAdvance(QLatin1Char('0')) * MinValueDigits;
-    const int ValueWidth =
-        std::clamp((HeaderPanel->width() - Fixed) / 2, MinValueWidth, std::max(MinValueWidth, MaxValueWidth));
+    // A page too narrow for the whole row (a large font) puts decimals, swap and scale on a second row.
+    const bool TwoRows = HeaderPanel->width() - Fixed < 2 * MinValueWidth;
+    const int RowFixed = TwoRows ? Margin + Tight + Side + Gap + Margin : Fixed;
+    const int ValueWidth = std::clamp((HeaderPanel->width() - RowFixed) / 2, MinValueWidth,
+                                      std::max(MinValueWidth, MaxValueWidth));
 
     FromValue->resize(ValueWidth, Side);
     FromValue->SetLeftIncl(Margin);
     FromValue->SetTopIncl(Margin);
-    const int Top = FromValue->y();
-    PlaceSquare(CalcBtn, RightOf(FromValue) + Tight, Top, Side);
-    ToValue->setGeometry(RightOf(CalcBtn) + Gap, Top, ValueWidth, Side);
-    DecimalPlacesSE->setGeometry(RightOf(ToValue) + Gap, Top, DecimalsWidth, Side);
+    PlaceSquare(CalcBtn, RightOf(FromValue) + Tight, FromValue->y(), Side);
+    ToValue->setGeometry(RightOf(CalcBtn) + Gap, FromValue->y(), ValueWidth, Side);
+    if (TwoRows) {
+        DecimalPlacesSE->resize(DecimalsWidth, Side);
+        DecimalPlacesSE->SetLeftIncl(Margin);
+        DecimalPlacesSE->SetTopIncl(BottomOf(FromValue) + Margin);
+    } else {
+        DecimalPlacesSE->setGeometry(RightOf(ToValue) + Gap, FromValue->y(), DecimalsWidth, Side);
+    }
+    const int Top = DecimalPlacesSE->y();
     SwapBtn->setGeometry(RightOf(DecimalPlacesSE) + Gap, Top, Side + MenuArrowWidth, Side);
     Scale1->setGeometry(RightOf(SwapBtn) + Gap, Top, ScaleFieldWidth, Side);
     ColonLbl->move(RightOf(Scale1) + 4, Top + (Side - ColonLbl->height()) / 2);
@@ -345,7 +357,15 @@ void TConversionsForm::UpdateLayout() {
     FromGrid->resize(W, FromGrid->height());
     ToGrid->resize(W, ToGrid->height());
     UpdateFromToLbls();
-    FromGrid->move(Margin, BottomOf(FromSIBtn) + Tight);
+    int GridsTop = BottomOf(FromSIBtn);
+    for (QWidget* Option : {static_cast<QWidget*>(DifferenceCB), static_cast<QWidget*>(FractionCB)}) {
+        if (!Option->isHidden())
+            GridsTop = std::max(GridsTop, BottomOf(Option));
+    }
+    FromGrid->move(Margin, GridsTop + Tight);
+    MainPanel->setMinimumHeight(FromGrid->y() +
+                                MinGridRows * FromGrid->verticalHeader()->defaultSectionSize() +
+                                2 * FromGrid->frameWidth() + Margin);
     ToGrid->move(W + Gap, FromGrid->y());
     UpdateLBHeights();
 
@@ -379,8 +399,12 @@ void TConversionsForm::UpdateFromToLbls() {
     PlaceSquare(ToSearchBtn, RightOf(ToSearch) + Tight, Margin, Side);
     for (QWidget* Option : {static_cast<QWidget*>(DifferenceCB), static_cast<QWidget*>(FractionCB)}) {
         const int Width = Option->sizeHint().width();
-        Option->setGeometry(std::max(RightOf(ToGrid) - Width, RightOf(ToSearchBtn) + Gap), Margin, Width,
-                            Side);
+        const int Left = std::max(RightOf(ToGrid) - Width, RightOf(ToSearchBtn) + Gap);
+        // Without room beside the search (a large font), the option takes a row of its own above the grid.
+        if (Left + Width <= RightOf(ToGrid))
+            Option->setGeometry(Left, Margin, Width, Side);
+        else
+            Option->setGeometry(ToGrid->x(), BottomOf(ToSIBtn) + Tight, Width, Side);
     }
 }
 

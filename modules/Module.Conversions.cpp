@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -78,13 +79,21 @@ TConversionsForm::TConversionsForm(QWidget* Parent)
     });
     SetHiddenUnitsEditor(
         [this](qor::TQORMeasurement Measurement) { EditHiddenUnits(Measurement, window()); });
+    // Below the tool bar the page scrolls when a large font leaves the grids too little room.
+    auto* Body = new QWidget;
+    // Only downwards: the rows fit themselves to the page's width.
+    Body->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* BodyLayout = new QVBoxLayout(Body);
+    BodyLayout->setContentsMargins(0, 0, 0, 0);
+    BodyLayout->setSpacing(0);
+    BodyLayout->addWidget(HeaderPanel);
+    BodyLayout->addWidget(MainPanel, 1);
+    BodyLayout->addWidget(LogPanel);
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
     Layout->addWidget(MainTB);
-    Layout->addWidget(HeaderPanel);
-    Layout->addWidget(MainPanel, 1);
-    Layout->addWidget(LogPanel);
+    Layout->addWidget(NewScrollingBody(Body, this), 1);
     MainPanel->installEventFilter(this);
     HeaderPanel->installEventFilter(this);
 
@@ -348,9 +357,15 @@ void TConversionsForm::ReadSelection() {
 
 void TConversionsForm::UpdateDisplayOptions() {
     const qor::TQORUnitConversion& Converter = GeneralDM->Converter();
-    DifferenceCB->setVisible(FMeasurement == qor::ectTemperature);
-    FractionCB->setVisible(Converter.HasInchFractions(FMeasurement, FState.FromUnit()) ||
-                           Converter.HasInchFractions(FMeasurement, FState.ToUnit()));
+    const bool Difference = FMeasurement == qor::ectTemperature;
+    const bool Fraction = Converter.HasInchFractions(FMeasurement, FState.FromUnit()) ||
+                          Converter.HasInchFractions(FMeasurement, FState.ToUnit());
+    // An option may take a row of its own above the grids, which then move.
+    const bool Changed = DifferenceCB->isHidden() == Difference || FractionCB->isHidden() == Fraction;
+    DifferenceCB->setVisible(Difference);
+    FractionCB->setVisible(Fraction);
+    if (Changed)
+        UpdateLayout();
 }
 
 void TConversionsForm::NoteUse() {

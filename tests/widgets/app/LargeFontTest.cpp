@@ -2,21 +2,27 @@
 // captions, labels and buttons whole, either in sight or in a part of the page that scrolls; and the
 // conversion log's tool bar keeps its captions whole, on two rows where one is not enough. With "FontSize" 20
 // the navigation bar sets its captions smaller or cuts them short with an ellipsis, and the information page
-// wraps long folders to its width.
+// wraps long folders to its width. Up to "FontSize" 20 the conversions page keeps every control within its
+// width, its header on two rows and the page scrolling downwards where needed.
 #include "General.ModulePage.h"
 #include "General.Preferences.h"
 #include "Main.NavBar.h"
 #include "Main.Pages.h"
+#include "Module.Conversions.Grid.h"
 #include "Module.Conversions.Log.h"
+#include "Module.Conversions.h"
 #include "Module.Splash.h"
 #include "QtTestSupport.h"
 #include "Revizu.SunkenLabel.h"
 #include "ShellFixture.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -93,6 +99,8 @@ private Q_SLOTS:
     void theLogToolBarNeverCutsACaption();
     void aFittedTextIsWholeInItsFontSmallerOrCutShort_data();
     void aFittedTextIsWholeInItsFontSmallerOrCutShort();
+    void theConversionsPageKeepsEveryControlInSight_data();
+    void theConversionsPageKeepsEveryControlInSight();
     void theNavigationBarKeepsItsCaptionsInsideIt_data();
     void theNavigationBarKeepsItsCaptionsInsideIt();
     void theInformationPageWrapsLongFoldersToItsWidth();
@@ -204,6 +212,48 @@ void LargeFontTest::aFittedTextIsWholeInItsFontSmallerOrCutShort() {
     if (!Whole)
         QVERIFY(Fitted.Text.endsWith(QChar(0x2026)));
     QVERIFY(QFontMetrics(Fitted.Font).horizontalAdvance(Fitted.Text) <= Width);
+}
+
+void LargeFontTest::theConversionsPageKeepsEveryControlInSight_data() {
+    QTest::addColumn<int>("Points");
+    QTest::addColumn<int>("Measurement");
+    for (const int Points : {9, LargeFont, 16, LargerFont}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 pt, acceleration").arg(Points)))
+            << Points << static_cast<int>(qor::ectAcceleration);
+        // A temperature adds the difference option at the end of the to grid's row.
+        QTest::newRow(qPrintable(QStringLiteral("%1 pt, temperature").arg(Points)))
+            << Points << static_cast<int>(qor::ectTemperature);
+    }
+}
+
+void LargeFontTest::theConversionsPageKeepsEveryControlInSight() {
+    QFETCH(int, Points);
+    QFETCH(int, Measurement);
+    auto* Page = qobject_cast<TConversionsForm*>(ShowPage(modConversions, TMainForm::MinimumSize, Points));
+    QVERIFY(Page != nullptr);
+    Page->LoadUnits(static_cast<qor::TQORMeasurement>(Measurement));
+    QApplication::processEvents();
+    // The page scrolls downwards, never sideways: every control is within the page's width, and within
+    // the scrolling part's height when it is in that part.
+    auto* Body = Page->findChild<QScrollArea*>(QStringLiteral("BodyScroll"));
+    QVERIFY(Body != nullptr);
+    QVERIFY(Body->widget()->width() <= Body->viewport()->width());
+    QStringList Cut;
+    for (QWidget* Control : Page->findChildren<QWidget*>()) {
+        const bool IsControl = qobject_cast<QAbstractButton*>(Control) != nullptr ||
+                               qobject_cast<QLineEdit*>(Control) != nullptr ||
+                               qobject_cast<QComboBox*>(Control) != nullptr;
+        if (!IsControl || !Control->isVisibleTo(Page) || qobject_cast<QLineEdit*>(Control->parentWidget()))
+            continue;
+        QWidget* Within = Body->widget()->isAncestorOf(Control) ? Body->widget() : Page;
+        const QRect Place(Control->mapTo(Within, QPoint(0, 0)), Control->size());
+        if (!Within->rect().contains(Place))
+            Cut << Control->objectName() + QStringLiteral(": outside the page");
+    }
+    QVERIFY2(Cut.isEmpty(), qPrintable(Cut.join(QStringLiteral("; "))));
+    // The grids keep room for a few rows.
+    QVERIFY(Page->FromGrid->FullyVisibleRows() >= 2);
+    QVERIFY(Page->ToGrid->FullyVisibleRows() >= 2);
 }
 
 void LargeFontTest::theNavigationBarKeepsItsCaptionsInsideIt_data() {
