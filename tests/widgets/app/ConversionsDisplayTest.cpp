@@ -6,6 +6,7 @@
 #include "QOR.VCL.Edits.Labeled.h"
 #include "QtTestSupport.h"
 #include "ShellFixture.h"
+#include "TypingSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,13 +15,6 @@ using namespace revizu;
 using namespace revizu::test;
 
 namespace {
-
-void TypeInto(QLineEdit* Field, const QString& Text) {
-    Field->setFocus();
-    QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Field, Qt::Key_Delete);
-    QTest::keyClicks(Field, Text);
-}
 
 // Picks the combo box entry by keys: Home, then Down as often as needed.
 void ChooseEntry(QComboBox* Box, int Index) {

@@ -15,6 +15,7 @@
 #include "QtTestSupport.h"
 #include "Revizu.Calculator.h"
 #include "ShellFixture.h"
+#include "TypingSupport.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -30,14 +31,6 @@ using namespace revizu;
 using namespace revizu::test;
 
 namespace {
-
-// Replaces a field's text by typing, as a user does.
-void TypeInto(QLineEdit* Field, const QString& Text) {
-    Field->setFocus();
-    QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Field, Qt::Key_Delete);
-    QTest::keyClicks(Field, Text);
-}
 
 void ClickRow(TUnitGrid* Grid, int Row) {
     Grid->scrollTo(Grid->model()->index(Row, ucName));

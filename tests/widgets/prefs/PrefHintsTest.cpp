@@ -8,6 +8,7 @@
 #include "QOR.VCL.ComboBoxes.h"
 #include "QOR.VCL.SpinEdits.h"
 #include "QtTestSupport.h"
+#include "TypingSupport.h"
 
 #include <QCheckBox>
 #include <QFontComboBox>
@@ -19,13 +20,6 @@ using namespace revizu;
 using namespace revizu::test;
 
 namespace {
-
-void TypeInto(QLineEdit* Edit, const QString& Text) {
-    Edit->setFocus();
-    Edit->selectAll();
-    QTest::keyClicks(Edit, Text);
-    QTest::keyClick(Edit, Qt::Key_Tab);
-}
 
 int StyleHint(QStyle::StyleHint Hint) {
     return QApplication::style()->styleHint(Hint);
@@ -51,8 +45,8 @@ private Q_SLOTS:
 void PrefHintsTest::thePausesReachTheToolTipsAtOnce() {
     auto* Page = F->Show<TPrefHintsForm>(modPrefHints);
     QVERIFY(Page->ShowHintCB->hasFocus());
-    TypeInto(Page->PauseSE, QStringLiteral("900"));
-    TypeInto(Page->HidePauseSE, QStringLiteral("4000"));
+    EnterInto(Page->PauseSE, QStringLiteral("900"));
+    EnterInto(Page->HidePauseSE, QStringLiteral("4000"));
     QCOMPARE(F->DM->Preferences.HintPause, 900);
     QCOMPARE(F->DM->Preferences.HintHidePause, 4000);
     QCOMPARE(StyleHint(QStyle::SH_ToolTip_WakeUpDelay), 900);
@@ -60,7 +54,7 @@ void PrefHintsTest::thePausesReachTheToolTipsAtOnce() {
     Page->ShortPauseSE->setFocus();
     QTest::keyClick(Page->ShortPauseSE, Qt::Key_Up);
     QCOMPARE(F->DM->Preferences.HintShortPause, 100);
-    TypeInto(Page->PauseSE, QStringLiteral("99999"));
+    EnterInto(Page->PauseSE, QStringLiteral("99999"));
     QCOMPARE(F->DM->Preferences.HintPause, 10000); // held to the edit's range
 }
 
@@ -104,7 +98,7 @@ void PrefHintsTest::thePresetsOfTheToolTipPage() {
     auto* Page = F->Show<TPrefHintsForm>(modPrefHints);
     TRevizuPreferences& Prefs = F->DM->Preferences;
     Prefs.ToolTip = {qor::clRed, qor::clLime, "Other", 20};
-    TypeInto(Page->PauseSE, QStringLiteral("1500"));
+    EnterInto(Page->PauseSE, QStringLiteral("1500"));
     QTest::keyClick(Page->ShowHintCB, Qt::Key_Space);
     QCOMPARE(Prefs.HintState, 0);
 
@@ -143,8 +137,8 @@ void PrefHintsTest::factoryThenRestoreKeepsTheFactoryLookButTheStoredPauses() {
 void PrefHintsTest::thePrintingControlsWriteTheirPreferences() {
     auto* Page = F->Show<TPrefPrintingForm>(modPrefPrinting);
     QVERIFY(Page->PrinterFCB->hasFocus());
-    TypeInto(Page->MarginTop, QStringLiteral("75"));
-    TypeInto(Page->MarginLeft, QStringLiteral("-20"));
+    EnterInto(Page->MarginTop, QStringLiteral("75"));
+    EnterInto(Page->MarginLeft, QStringLiteral("-20"));
     QCOMPARE(F->DM->Preferences.MarginTop, 75);
     QCOMPARE(F->DM->Preferences.MarginLeft, 20); // no minus sign in a margin
     Page->PrinterFontSizeSE->setFocus();

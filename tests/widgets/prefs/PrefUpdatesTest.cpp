@@ -8,6 +8,7 @@
 #include "PrefsFixture.h"
 #include "QOR.VCL.Edits.Numeric.h"
 #include "QtTestSupport.h"
+#include "TypingSupport.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -26,13 +27,6 @@ constexpr int TestTimeout = 400; // milliseconds, for the server that never answ
 
 void Click(QAbstractButton* Button) {
     QTest::mouseClick(Button, Qt::LeftButton, {}, QPoint(8, Button->height() / 2));
-}
-
-void TypeInto(QLineEdit* Edit, const QString& Text) {
-    Edit->setFocus();
-    Edit->selectAll();
-    QTest::keyClicks(Edit, Text);
-    QTest::keyClick(Edit, Qt::Key_Tab);
 }
 
 QByteArray HeaderOf(const QByteArray& Head, const QByteArray& Name) {
@@ -136,16 +130,16 @@ void PrefUpdatesTest::eachControlWritesItsPreference() {
     QVERIFY(Prefs.UpdateCheck);
     QVERIFY(!Prefs.BrowserDefault);
     QVERIFY(Prefs.UseProxy);
-    TypeInto(Page->ProxyName, QStringLiteral("proxy.example"));
-    TypeInto(Page->ProxyPort, QStringLiteral("3128"));
-    TypeInto(Page->ProxyUser, QStringLiteral("tester"));
-    TypeInto(Page->ProxyPassword, QStringLiteral("s3cret"));
+    EnterInto(Page->ProxyName, QStringLiteral("proxy.example"));
+    EnterInto(Page->ProxyPort, QStringLiteral("3128"));
+    EnterInto(Page->ProxyUser, QStringLiteral("tester"));
+    EnterInto(Page->ProxyPassword, QStringLiteral("s3cret"));
     QCOMPARE(Prefs.ProxyName, std::string("proxy.example"));
     QCOMPARE(Prefs.ProxyPort, 3128);
     QCOMPARE(Prefs.ProxyUser, std::string("tester"));
     QCOMPARE(Prefs.ProxyPassword, std::string("s3cret"));
     QCOMPARE(Page->ProxyPassword->displayText(), QStringLiteral("******"));
-    TypeInto(Page->ProxyPort, QStringLiteral("70000"));
+    EnterInto(Page->ProxyPort, QStringLiteral("70000"));
     QCOMPARE(Prefs.ProxyPort, 3128); // no such port
     QCOMPARE(Page->CurrentVersion->Text(), QStringLiteral("Ridezuri Ror v9.4.1"));
 }
@@ -177,7 +171,7 @@ void PrefUpdatesTest::restoreBringsBackTheStoredProxy() {
     F->StoreHolds("[Defaults]\nBrowser Default=0\nUseProxy=1\nProxy Name=cache.example\nProxy Port=3128\n");
     auto* Page = F->Show<TPrefUpdatesForm>(modPrefUpdates);
     QCOMPARE(Page->ProxyName->Text(), QStringLiteral("cache.example"));
-    TypeInto(Page->ProxyName, QStringLiteral("other.example"));
+    EnterInto(Page->ProxyName, QStringLiteral("other.example"));
     Click(Page->UseBrowserCB);
     QTest::keyClick(F->Main.get(), Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(F->DM->Preferences.ProxyName, std::string("cache.example"));
@@ -260,10 +254,10 @@ void PrefUpdatesTest::theCheckGoesThroughAProxyWithUserAndPassword() {
     auto* Page = F->Show<TPrefUpdatesForm>(modPrefUpdates);
     Click(Page->UseBrowserCB);
     Click(Page->UseProxyCB);
-    TypeInto(Page->ProxyName, QStringLiteral("127.0.0.1"));
-    TypeInto(Page->ProxyPort, QString::number(Proxy.serverPort()));
-    TypeInto(Page->ProxyUser, QStringLiteral("tester"));
-    TypeInto(Page->ProxyPassword, QStringLiteral("s3cret"));
+    EnterInto(Page->ProxyName, QStringLiteral("127.0.0.1"));
+    EnterInto(Page->ProxyPort, QString::number(Proxy.serverPort()));
+    EnterInto(Page->ProxyUser, QStringLiteral("tester"));
+    EnterInto(Page->ProxyPassword, QStringLiteral("s3cret"));
     Click(Page->CheckWebsiteBtn);
     WaitForResult(Page);
     QCOMPARE(Page->VersionCheckLbl->text(),
