@@ -1,13 +1,13 @@
 // Build tool: draws the program's pictures at the sizes its windows use most and writes them as a C++ table
 // (Revizu.PicturesDrawn.cpp), so that the program shows them without reading any SVG at start-up. It draws
-// exactly as the program does (Revizu.Pictures.cpp): into a transparent premultiplied image of the picture's
-// shape scaled into the size.
+// them by the program's own routine (Revizu.PictureDrawing.h).
 //
 //   render_pictures OUTPUT.cpp PICTURE.svg...
+#include "Revizu.PictureDrawing.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -69,11 +69,7 @@ int main(int argc, char** argv) {
         }
         for (const int Side : Sides) {
             const QSize Drawn = Own.scaled(Side, Side, Qt::KeepAspectRatio);
-            QImage Image(Drawn, QImage::Format_ARGB32_Premultiplied);
-            Image.fill(Qt::transparent);
-            QPainter Painter(&Image);
-            Renderer.render(&Painter);
-            Painter.end();
+            const QImage Image = revizu::DrawPicture(Renderer, Drawn);
             const QByteArray Array = "Picture" + QByteArray::number(Count++);
             Data += "alignas(4) const unsigned char " + Array + "[] = {\n" + Bytes(Image) + "};\n";
             Rows += "    {\"" + Picture.Name.toUtf8() + "\", " + QByteArray::number(Side) + ", " +

@@ -1,5 +1,7 @@
 #include "Revizu.Pictures.h"
 
+#include "Revizu.PictureDrawing.h"
+
 #include "Revizu.PicturesDrawn.h"
 
 #include <QApplication>
@@ -120,12 +122,7 @@ private:
         if (Made != nullptr && Made->Width == Drawn.width() && Made->Height == Drawn.height())
             return QImage(Made->Pixels, Made->Width, Made->Height, Made->Width * 4,
                           QImage::Format_ARGB32_Premultiplied);
-        QImage Image(Drawn, QImage::Format_ARGB32_Premultiplied);
-        Image.fill(Qt::transparent);
-        QPainter Painter(&Image);
-        Renderer().render(&Painter);
-        Painter.end();
-        return Image;
+        return DrawPicture(Renderer(), Drawn);
     }
 
     QSvgRenderer& Renderer() {
