@@ -4,6 +4,7 @@
 #include "QOR.Text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <vector>
 
@@ -126,7 +127,13 @@ TExitStatus TConverter::RunLines(std::istream& In) {
             FOut.FlushIfFull();
         }
     }
+    // The end of the input, or a read that failed (a folder, a closed standard input): the lines before it
+    // are converted, but the input was not read whole.
+    const int ReadError = In.bad() ? errno : 0;
     FOut.Flush();
+    if (In.bad()) {
+        StreamFailure("cannot read standard input", ReadError);
+    }
     return Status;
 }
 

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace ridezuri {
 
@@ -28,6 +29,12 @@ private:
 
 [[noreturn]] inline void Failure(const std::string& Message) {
     throw TCliError(esFailed, Message);
+}
+
+// A stream that failed: What ("cannot write to standard output") and the system's reason, when the failed
+// call left one in errno (ErrorNumber 0: none known).
+[[noreturn]] inline void StreamFailure(const std::string& What, int ErrorNumber) {
+    Failure(ErrorNumber == 0 ? What : What + ": " + std::generic_category().message(ErrorNumber));
 }
 
 } // namespace ridezuri

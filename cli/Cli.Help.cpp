@@ -39,8 +39,9 @@ Other options:
   --help, -h        help (also after a command: ridezuri convert --help)
   --version         version
 
-Exit status: 0 success; 1 a conversion or evaluation failed (in batch mode: any line failed);
-2 wrong usage, or a unit or measurement that is unknown or ambiguous.
+Exit status: 0 success; 1 a conversion or evaluation failed (in batch mode: any line failed), or the
+output could not be written or the input read; 2 wrong usage, or a unit or measurement that is unknown
+or ambiguous.
 )";
 
 constexpr std::string_view ConvertHelp = R"(Usage: ridezuri convert [OPTIONS] VALUE FROM TO
@@ -94,7 +95,8 @@ standard error with its line number ("ridezuri: line 3: Division by Zero"), leav
 
 Options: as for convert (--terse, --abbrev, -m, --json, angle modes and the number display options).
 
-Exit status: 0 every line converted; 1 any line failed; 2 wrong usage.
+Exit status: 0 every line converted; 1 any line failed, or the input could not be read to its end or the
+output written (the lines before are converted); 2 wrong usage.
 )";
 
 constexpr std::string_view MeasurementsHelp = R"(Usage: ridezuri measurements [--us] [--json]

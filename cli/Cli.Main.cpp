@@ -1,5 +1,6 @@
 // ridezuri: the command-line companion of the unit converter.
 #include "Cli.Commands.h"
+#include "Cli.Output.h"
 
 #include <exception>
 #include <iostream>
@@ -11,7 +12,10 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     try {
         const std::vector<std::string> Arguments(argv + 1, argv + argc);
-        return ridezuri::RunCommand(ridezuri::ParseArguments(Arguments), std::cin, std::cout, std::cerr);
+        const ridezuri::TExitStatus Status =
+            ridezuri::RunCommand(ridezuri::ParseArguments(Arguments), std::cin, std::cout, std::cerr);
+        ridezuri::FlushOutput(std::cout);
+        return Status;
     } catch (const ridezuri::TCliError& Error) {
         std::cout.flush();
         std::cerr << "ridezuri: " << Error.what() << '\n';

@@ -1,15 +1,32 @@
 #include "Cli.Output.h"
 
+#include "Cli.Errors.h"
 #include "Cli.Json.h"
+
+#include <cerrno>
 
 namespace ridezuri {
 
-void TOutput::Flush() {
+void FlushOutput(std::ostream& Stream) {
+    Stream.flush();
+    if (!Stream) {
+        // The write that failed is the last system call made on the stream's behalf: once a stream has
+        // failed it writes nothing more.
+        StreamFailure("cannot write to standard output", errno);
+    }
+}
+
+void TOutput::Write() {
     if (!FBuffer.empty()) {
         FStream.write(FBuffer.data(), static_cast<std::streamsize>(FBuffer.size()));
         FBuffer.clear();
     }
     FStream.flush();
+}
+
+void TOutput::Flush() {
+    Write();
+    FlushOutput(FStream);
 }
 
 void AppendConversionLine(std::string& Out, const TSession& Session, const TConversion& Conversion) {

@@ -17,10 +17,15 @@ struct TRequest {
     std::string To;
 };
 
+// Flushes the stream; raises a failure when anything written to it was lost (a full disk, a closed standard
+// output), so that a result that never arrived is never reported as success.
+void FlushOutput(std::ostream& Stream);
+
 class TOutput {
 public:
     explicit TOutput(std::ostream& Stream) : FStream(Stream) {}
-    ~TOutput() { Flush(); }
+    // What is left goes out; a failure stays in the stream's state for the program's last FlushOutput.
+    ~TOutput() { Write(); }
     TOutput(const TOutput&) = delete;
     TOutput& operator=(const TOutput&) = delete;
 
@@ -35,9 +40,12 @@ public:
             Flush();
         }
     }
+    // Writes out what is buffered; raises a failure when it is lost.
     void Flush();
 
 private:
+    void Write();
+
     static constexpr std::size_t FlushSize = 1 << 16;
     std::ostream& FStream;
     std::string FBuffer;

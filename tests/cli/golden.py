@@ -12,6 +12,9 @@ A case file holds cases, each started by "=== name":
   % interactive  the input is written one line at a time, and each output line must arrive before the
                  next input line is written (the program streams instead of reading everything first)
   % checks-only  standard output is not compared line by line: only the @ checks judge it (for long JSON)
+  % stdout full  standard output is /dev/full: every write to it fails (there is no output to compare)
+  % stdout closed  the program starts with its standard output closed
+  % stdin folder  standard input is a folder: every read from it fails
 Output and error are compared whole unless the case says otherwise. The program runs in a fresh folder with LC_ALL=C and no other
 locale or home settings of the machine.
 """
@@ -57,7 +60,8 @@ def parse(path):
             line = raw.rstrip("\n")
             if line.startswith("=== "):
                 cases.append({"name": line[4:], "line": number, "args": None, "stdin": [], "stdout": [],
-                              "stderr": [], "status": 0, "checks": [], "interactive": False, "checks_only": False})
+                              "stderr": [], "status": 0, "checks": [], "interactive": False, "checks_only": False,
+                              "stdout_to": None, "stdin_folder": False})
                 continue
             if not line.strip() or line.startswith("#"):
                 continue
@@ -81,6 +85,10 @@ def parse(path):
                 case["interactive"] = True
             elif tag == "%" and text == "checks-only":
                 case["checks_only"] = True
+            elif tag == "%" and text in ("stdout full", "stdout closed"):
+                case["stdout_to"] = text.split()[1]
+            elif tag == "%" and text == "stdin folder":
+                case["stdin_folder"] = True
             else:
                 raise SystemExit(f"{path}:{number}: unknown line {line!r}")
     return cases
@@ -110,6 +118,23 @@ def run_interactive(program, case, env, home):
     return got, err, proc.wait(timeout=60)
 
 
+def run_redirected(program, case, env, home):
+    """Runs a case whose standard output fails or is closed, or whose standard input is a folder."""
+    stdin = b"".join(line + b"\n" for line in case["stdin"])
+    closed = case["stdout_to"] == "closed"
+    with open("/dev/full" if case["stdout_to"] == "full" else os.devnull, "wb") as sink:
+        source = os.open(home, os.O_RDONLY | os.O_DIRECTORY) if case["stdin_folder"] else None
+        try:
+            proc = subprocess.Popen([program] + case["args"], stdin=source if source is not None else subprocess.PIPE,
+                                    stdout=sink, stderr=subprocess.PIPE, env=env, cwd=home,
+                                    preexec_fn=(lambda: os.close(1)) if closed else None)
+            _, err = proc.communicate(None if source is not None else stdin, timeout=120)
+        finally:
+            if source is not None:
+                os.close(source)
+    return [], err.decode("utf-8", "replace"), proc.returncode
+
+
 def run_case(program, case):
     with tempfile.TemporaryDirectory() as home:
         env = environment(home)
@@ -117,6 +142,8 @@ def run_case(program, case):
             out, err, status = run_interactive(program, case, env, home)
             if out is None:
                 return [err]
+        elif case["stdout_to"] or case["stdin_folder"]:
+            out, err, status = run_redirected(program, case, env, home)
         else:
             stdin = b"".join(line + b"\n" for line in case["stdin"])
             proc = subprocess.run([program] + case["args"], input=stdin, capture_output=True, env=env, cwd=home,
