@@ -66,7 +66,8 @@ constexpr TQORPaperSize Sizes[] = {
     {.Group = 6, .Name = "Arch B", .First = 12, .Second = 18, .Unit = epuInches},
     {.Group = 6, .Name = "Arch C", .First = 18, .Second = 24, .Unit = epuInches},
     {.Group = 6, .Name = "Arch D", .First = 24, .Second = 36, .Unit = epuInches},
-    {.Group = 6, .Name = "Arch E", .First = 38, .Second = 48, .Unit = epuInches},
+    // Arch D with its short side doubled; tables that print 38 in carry a misprint.
+    {.Group = 6, .Name = "Arch E", .First = 36, .Second = 48, .Unit = epuInches},
     {.Group = 6, .Name = "Arch E1", .First = 30, .Second = 42, .Unit = epuInches},
     {.Group = 7, .Name = "P1", .First = 560, .Second = 860, .Unit = epuMillimetres},
     {.Group = 7, .Name = "P2", .First = 430, .Second = 560, .Unit = epuMillimetres},

@@ -59,6 +59,29 @@ TEST(PaperSizes, SeriesHalveFromOneSquareMetre) {
     }
 }
 
+TEST(PaperSizes, ArchitecturalSizesDoubleFromArchA) {
+    // Inches, as the architectural standard defines them.
+    const struct {
+        const char* Name;
+        double Short;
+        double Long;
+    } Standard[] = {{"Arch A", 9, 12},  {"Arch B", 12, 18}, {"Arch C", 18, 24},
+                    {"Arch D", 24, 36}, {"Arch E", 36, 48}, {"Arch E1", 30, 42}};
+    for (const auto& Row : Standard) {
+        const TQORPaperRow Paper = QORPaperRow(Size(Row.Name));
+        ExpectNear(Paper.WidthIn, Row.Short);
+        ExpectNear(Paper.HeightIn, Row.Long);
+        ExpectNear(Paper.WidthMm, Row.Short * 25.4);
+    }
+    // From A to E each size is the one before with its short side doubled.
+    for (const char Letter : {'B', 'C', 'D', 'E'}) {
+        const TQORPaperSize& Larger = Size(std::string("Arch ") + Letter);
+        const TQORPaperSize& Smaller = Size(std::string("Arch ") + static_cast<char>(Letter - 1));
+        EXPECT_EQ(Larger.First, Smaller.Second) << Larger.Name;
+        EXPECT_EQ(Larger.Second, 2 * Smaller.First) << Larger.Name;
+    }
+}
+
 TEST(PaperSizes, DimensionsStayInTheirStoredOrder) {
     const TQORPaperRow Envelope = QORPaperRow(Size("Env 10"));
     ExpectNear(Envelope.WidthIn, 9.5);
