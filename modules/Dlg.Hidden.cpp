@@ -1,6 +1,7 @@
 #include "Dlg.Hidden.h"
 
 #include "Dlg.Common.h"
+#include "General.Conversions.h"
 #include "General.DM.h"
 #include "General.Help.h"
 
@@ -78,7 +79,8 @@ void THiddenForm::BuildList() {
     LB->setUpdatesEnabled(false);
     LB->clear();
     const qor::TQORBaseConversion* Conversion = GeneralDM->Converter().ConversionClass(FMeasurement);
-    for (const qor::TQORUnitListRow& Row : GeneralDM->Converter().GetUnitRows(FMeasurement, true)) {
+    // In the order of the unit grids, case ignored.
+    for (const qor::TQORUnitListRow& Row : LoadUnitRows(GeneralDM->Converter(), FMeasurement, true).Rows) {
         auto* Item = new QListWidgetItem(FromStd(Row.Name), LB);
         Item->setData(Qt::UserRole, Row.Unit);
         Item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -89,7 +91,6 @@ void THiddenForm::BuildList() {
             Item->setFont(Bold);
         }
     }
-    LB->sortItems();
     LB->setUpdatesEnabled(true);
     FBuilding = false;
 }

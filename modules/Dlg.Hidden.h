@@ -1,4 +1,5 @@
-// The hidden-units dialog: one measurement's units as a check list sorted by name, a tick hiding the unit
+// The hidden-units dialog: one measurement's units as a check list sorted by name as the unit grids sort
+// them (case ignored), a tick hiding the unit
 // at once. The primary SI unit (unit 0) is drawn bold and cannot be hidden from here.
 #pragma once
 

@@ -3,6 +3,7 @@
 // and the hidden-units dialog.
 #include "Dlg.Comments.h"
 #include "Dlg.Hidden.h"
+#include "General.Conversions.h"
 #include "Module.Conversions.Log.h"
 #include "Module.Conversions.h"
 #include "ModulesFixture.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -102,7 +104,9 @@ private Q_SLOTS:
     void printingToAPdfFileTellsTheUserWhereItWent();
     void theHiddenUnitsDialogRefusesTheSIUnit();
     void selectAllSkipsTheSIUnitAndClearAllShowsEverything();
-    void compositeUnitsAreListedSortedAndHideAtOnce();
+    void theHiddenUnitsDialogSortsAsTheUnitGrids_data();
+    void theHiddenUnitsDialogSortsAsTheUnitGrids();
+    void compositeUnitsHideAtOnce();
     void theConversionsPageLogsItsLineAndEditHideOpensTheDialog();
     void logAndDialogsRender();
 
@@ -451,18 +455,50 @@ void ConversionLogTest::selectAllSkipsTheSIUnitAndClearAllShowsEverything() {
     QVERIFY(F->Warnings.isEmpty());
 }
 
-void ConversionLogTest::compositeUnitsAreListedSortedAndHideAtOnce() {
+void ConversionLogTest::theHiddenUnitsDialogSortsAsTheUnitGrids_data() {
+    QTest::addColumn<int>("Measurement");
+    QTest::addColumn<QString>("Locale"); // the user's: the grids' order does not depend on it
+    QTest::addColumn<QString>("Before"); // two neighbours that a sort with case would part
+    QTest::addColumn<QString>("After");
+    QTest::newRow("distance, composites included") << int(qor::ectDistance) << "C"
+                                                   << "Football Field lengths (CAN)"
+                                                   << "Football Field Lengths (US)";
+    QTest::newRow("velocity, abbreviated names") << int(qor::ectVelocity) << "C"
+                                                 << "Knots (US)"
+                                                 << "KPH";
+    QTest::newRow("pressure") << int(qor::ectPressure) << "C"
+                              << "Pounds per Sq Yard"
+                              << "PSI";
+    QTest::newRow("velocity in American English") << int(qor::ectVelocity) << "en_US"
+                                                  << "Knots (US)"
+                                                  << "KPH";
+}
+
+void ConversionLogTest::theHiddenUnitsDialogSortsAsTheUnitGrids() {
+    QFETCH(int, Measurement);
+    QFETCH(QString, Locale);
+    QFETCH(QString, Before);
+    QFETCH(QString, After);
+    const auto Which = static_cast<qor::TQORMeasurement>(Measurement);
+    QStringList GridOrder;
+    for (const qor::TQORUnitListRow& Row : LoadUnitRows(GeneralDM->Converter(), Which, true).Rows)
+        GridOrder << QString::fromStdString(Row.Name);
+    const QLocale Saved;
+    QLocale::setDefault(QLocale(Locale));
+    THiddenForm Form(Main, Which);
+    QLocale::setDefault(Saved);
+    QStringList Captions;
+    for (int I = 0; I < Form.LB->count(); ++I)
+        Captions << Form.LB->item(I)->text();
+    QCOMPARE(Captions, GridOrder);
+    QCOMPARE(Captions.indexOf(After), Captions.indexOf(Before) + 1);
+}
+
+void ConversionLogTest::compositeUnitsHideAtOnce() {
     const qor::TQORUnitConversion& Converter = GeneralDM->Converter();
     const std::vector<qor::TQORUnitListRow> Rows = Converter.GetUnitRows(qor::ectDistance, true);
     THiddenForm Form(Main, qor::ectDistance);
     QCOMPARE(Form.LB->count(), int(Rows.size()));
-    QStringList Captions;
-    for (int I = 0; I < Form.LB->count(); ++I)
-        Captions << Form.LB->item(I)->text();
-    QStringList Sorted = Captions;
-    std::sort(Sorted.begin(), Sorted.end(),
-              [](const QString& A, const QString& B) { return QString::localeAwareCompare(A, B) < 0; });
-    QCOMPARE(Captions, Sorted);
     const int Composite = int(Rows.size()) - 1;
     QVERIFY(Converter.IsComposite(qor::ectDistance, Composite));
     QListWidgetItem* Item =
