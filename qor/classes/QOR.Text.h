@@ -69,4 +69,30 @@ constexpr std::string_view QORTrimmed(std::string_view Text) {
     return QORTrimmedEnd(QORTrimmedStart(Text));
 }
 
+// The text of a one-line field: each line break (CR LF, CR, LF, VT, FF and the UTF-8 next line, line
+// separator and paragraph separator) becomes one blank, so the text stays one line wherever it goes.
+inline std::string QOROneLine(std::string_view Text) {
+    std::string Result;
+    Result.reserve(Text.size());
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        const char C = Text[I];
+        const std::string_view Rest = Text.substr(I);
+        if (C == '\r' || C == '\n' || C == '\v' || C == '\f') {
+            if (C == '\r' && Rest.size() > 1 && Rest[1] == '\n') {
+                ++I;
+            }
+            Result += ' ';
+        } else if (Rest.starts_with("\xC2\x85")) {
+            Result += ' ';
+            I += 1;
+        } else if (Rest.starts_with("\xE2\x80\xA8") || Rest.starts_with("\xE2\x80\xA9")) {
+            Result += ' ';
+            I += 2;
+        } else {
+            Result += C;
+        }
+    }
+    return Result;
+}
+
 } // namespace qor

@@ -1,15 +1,17 @@
 #include "QOR.Conversion.Log.h"
 
+#include "QOR.Text.h"
+
 namespace qor {
 
 std::vector<std::string> QORCommentLines(const TQORCommentSettings& Comment, const TFormatSettings& Settings,
                                          const TQORDateTime& Now) {
     std::vector<std::string> Lines;
     if (Comment.IncludeTitle) {
-        Lines.push_back(Comment.Title);
+        Lines.push_back(QOROneLine(Comment.Title));
     }
     if (Comment.IncludeAuthor) {
-        Lines.push_back(Comment.Author);
+        Lines.push_back(QOROneLine(Comment.Author));
     }
     if (Comment.TimeStamp == etsDateOnly) {
         Lines.push_back(QORShortDateText(Settings, Now));

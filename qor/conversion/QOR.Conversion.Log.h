@@ -25,7 +25,8 @@ struct TQORCommentSettings {
 inline constexpr std::string_view QORLogDivider = "---------------------------------------------------";
 
 // The lines a comment adds, in order: the title (also when empty), the author, the time stamp (the short
-// date, then a blank and the 24-hour time for a full stamp) and the divider, each when asked for.
+// date, then a blank and the 24-hour time for a full stamp) and the divider, each when asked for. Title
+// and author are one-line fields: a line break pasted into them is a blank.
 std::vector<std::string> QORCommentLines(const TQORCommentSettings& Comment, const TFormatSettings& Settings,
                                          const TQORDateTime& Now);
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qor {
 namespace {
 
@@ -38,6 +40,39 @@ TEST(ConversionLogComment, AnEmptyTitleIsAnEmptyLineAndUncheckedPartsAddNothing)
     EXPECT_TRUE(QORCommentLines({.Title = "x", .Author = "ada"}, TFormatSettings{}, Moment).empty());
     EXPECT_EQ(QORCommentLines({.IncludeDivider = true}, TFormatSettings{}, Moment),
               std::vector<std::string>{std::string(QORLogDivider)});
+}
+
+TEST(ConversionLogComment, LineBreaksInTitleAndAuthorAreBlanks) {
+    const struct {
+        const char* Name;
+        std::string Typed;
+        std::string Line;
+    } Rows[] = {
+        {"line feed", "line1\nline2", "line1 line2"},
+        {"carriage return and line feed", "line1\r\nline2", "line1 line2"},
+        {"carriage return", "line1\rline2", "line1 line2"},
+        {"an empty line between", "line1\r\n\r\nline2", "line1  line2"},
+        {"a break at the end", "line1\n", "line1 "},
+        {"vertical tab and form feed", "a\vb\fc", "a b c"},
+        {"unicode separators",
+         "a\xE2\x80\xA8"
+         "b\xE2\x80\xA9"
+         "c\xC2\x85"
+         "d",
+         "a b c d"},
+        {"other letters stay", "\xC2\xB5m \xE2\x80\x94 caf\xC3\xA9\tx",
+         "\xC2\xB5m \xE2\x80\x94 caf\xC3\xA9\tx"},
+    };
+    for (const auto& Row : Rows) {
+        const std::vector<std::string> Lines = QORCommentLines(
+            {.IncludeTitle = true, .Title = Row.Typed, .IncludeAuthor = true, .Author = Row.Typed},
+            TFormatSettings{}, Moment);
+        EXPECT_EQ(Lines, (std::vector<std::string>{Row.Line, Row.Line})) << Row.Name;
+        // Copy and Save end every line the same way.
+        const std::string Text = QORLogText(Lines);
+        EXPECT_EQ(std::count(Text.begin(), Text.end(), '\n'), 2) << Row.Name;
+        EXPECT_EQ(std::count(Text.begin(), Text.end(), '\r'), 2) << Row.Name;
+    }
 }
 
 TEST(ConversionLogComment, TheStampFollowsTheUsersSeparatorsOnA24HourClock) {
