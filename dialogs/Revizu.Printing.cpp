@@ -1,15 +1,20 @@
 #include "Revizu.Printing.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTextLayout>
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace revizu {
 
@@ -41,6 +46,63 @@ QStringList WrappedLines(const QString& Line, const QFont& Font, QPaintDevice* D
 
 } // namespace
 
+namespace {
+
+// A PDF file is first written beside the one chosen and put in its place only once it is whole: a print
+// that fails leaves the chosen file as it was.
+class TPdfReplacement {
+public:
+    explicit TPdfReplacement(QPrinter& Printer) : FPrinter(Printer), FTarget(Printer.outputFileName()) {
+        if (Printer.outputFormat() != QPrinter::PdfFormat || FTarget.isEmpty())
+            return;
+        const QFileInfo Target(FTarget);
+        // A folder that takes no new file: the file chosen is written directly, as before.
+        for (int Attempt = 0; Attempt < 100 && FTemporary.isEmpty(); ++Attempt) {
+            QFile File(Target.dir().filePath(
+                QStringLiteral(".%1.%2.tmp")
+                    .arg(Target.fileName())
+                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+            if (File.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                if (Target.exists())
+                    File.setPermissions(QFile::permissions(FTarget));
+                FTemporary = File.fileName();
+            } else if (!File.exists()) {
+                break;
+            }
+        }
+        if (!FTemporary.isEmpty())
+            Printer.setOutputFileName(FTemporary);
+    }
+    ~TPdfReplacement() {
+        if (!FTemporary.isEmpty())
+            QFile::remove(FTemporary);
+        FPrinter.setOutputFileName(FTarget);
+    }
+    TPdfReplacement(const TPdfReplacement&) = delete;
+    TPdfReplacement& operator=(const TPdfReplacement&) = delete;
+
+    // Puts the file written in the place of the one chosen; the error when it could not.
+    QString Commit() {
+        if (FTemporary.isEmpty())
+            return {};
+        std::error_code Error;
+        std::filesystem::rename(QFile::encodeName(FTemporary).toStdString(),
+                                QFile::encodeName(FTarget).toStdString(), Error);
+        if (Error)
+            return QStringLiteral("The PDF file could not be written: %1.")
+                .arg(QString::fromStdString(Error.message()));
+        FTemporary.clear();
+        return {};
+    }
+
+private:
+    QPrinter& FPrinter;
+    QString FTarget;
+    QString FTemporary;
+};
+
+} // namespace
+
 TPrintResult PrintLines(QPrinter& Printer, const QStringList& Lines, const TPrintSettings& Settings) {
     Printer.setFullPage(false);
     Printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
@@ -49,22 +111,22 @@ TPrintResult PrintLines(QPrinter& Printer, const QStringList& Lines, const TPrin
     const int Top = DevicePixels(std::max(0, Settings.MarginTop), Resolution);
     const int Bottom = Page.height() - DevicePixels(std::max(0, Settings.MarginBottom), Resolution);
     const int Left = DevicePixels(std::max(0, Settings.MarginLeft), Resolution);
+    QFont Font(Settings.FontName);
+    Font.setPointSize(std::max(1, Settings.FontSize));
+    const QFontMetricsF Metrics(Font, &Printer);
+    const qreal LineHeight = Metrics.lineSpacing();
+    const qreal Width = Page.width() - Left;
+    // Margins that leave no room for one line or one character would never finish a page; found out
+    // before the printer starts, so nothing is printed and no file is touched.
+    if (Top + LineHeight > Bottom || Width < Metrics.maxWidth())
+        return {0, QStringLiteral("The print margins leave no room for a line on the page.")};
 
+    TPdfReplacement Pdf(Printer);
     QPainter Painter;
     if (!Painter.begin(&Printer)) {
         return {0, QStringLiteral("The printer could not be started.")};
     }
-    QFont Font(Settings.FontName);
-    Font.setPointSize(std::max(1, Settings.FontSize));
     Painter.setFont(Font);
-    const QFontMetricsF Metrics(Painter.font(), &Printer);
-    const qreal LineHeight = Metrics.lineSpacing();
-    const qreal Width = Page.width() - Left;
-    // Margins that leave no room for one line or one character would never finish a page.
-    if (Top + LineHeight > Bottom || Width < Metrics.maxWidth()) {
-        Painter.end();
-        return {0, QStringLiteral("The print margins leave no room for a line on the page.")};
-    }
 
     TPrintResult Result{.Pages = 1};
     qreal Y = Top;
@@ -85,6 +147,8 @@ TPrintResult PrintLines(QPrinter& Printer, const QStringList& Lines, const TPrin
     if (!Painter.end()) {
         return {Result.Pages, QStringLiteral("The printer did not finish the document.")};
     }
+    if (const QString Error = Pdf.Commit(); !Error.isEmpty())
+        return {0, Error};
     return Result;
 }
 

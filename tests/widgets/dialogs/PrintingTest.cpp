@@ -38,6 +38,11 @@ int PdfPages(const QString& Path) {
     return -1;
 }
 
+bool FileStartsWithPdf(const QString& Path) {
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) && File.read(4) == "%PDF";
+}
+
 QString WithoutBlanks(QString Text) {
     Text.remove(QRegularExpression(QStringLiteral("\\s")));
     return Text;
@@ -52,10 +57,14 @@ private Q_SLOTS:
     void init();
     void twoHundredLinesFillTheExpectedPagesAndEveryLineIsPrinted();
     void aLongLineIsWrappedNotCut();
-    void marginsThatLeaveNoRoomAreReported();
+    void marginsThatLeaveNoRoomAreReportedAndTheChosenFileKept_data();
+    void marginsThatLeaveNoRoomAreReportedAndTheChosenFileKept();
+    void aPrintReplacesTheChosenFileKeepingItsPermissions();
 
 private:
     void PdfPrinter(QPrinter& Printer, const QString& Name);
+    // A file the user chose to print over, alone in a folder of its own.
+    QString EarlierFile(QTemporaryDir& Own, const QByteArray& Content);
     QTemporaryDir Folder;
 };
 
@@ -67,6 +76,14 @@ void PrintingTest::PdfPrinter(QPrinter& Printer, const QString& Name) {
     Printer.setOutputFormat(QPrinter::PdfFormat);
     Printer.setOutputFileName(Folder.filePath(Name));
     Printer.setPageSize(QPageSize(QPageSize::A4));
+}
+
+QString PrintingTest::EarlierFile(QTemporaryDir& Own, const QByteArray& Content) {
+    const QString Chosen = Own.filePath(QStringLiteral("earlier.pdf"));
+    QFile Earlier(Chosen);
+    if (!Earlier.open(QIODevice::WriteOnly) || Earlier.write(Content) != Content.size())
+        return {};
+    return Chosen;
 }
 
 void PrintingTest::twoHundredLinesFillTheExpectedPagesAndEveryLineIsPrinted() {
@@ -128,13 +145,63 @@ void PrintingTest::aLongLineIsWrappedNotCut() {
     QVERIFY(Text.split(QLatin1Char('\n')).size() > 5);
 }
 
-void PrintingTest::marginsThatLeaveNoRoomAreReported() {
+void PrintingTest::marginsThatLeaveNoRoomAreReportedAndTheChosenFileKept_data() {
+    QTest::addColumn<int>("Top");
+    QTest::addColumn<int>("Bottom");
+    QTest::addColumn<int>("Left");
+    QTest::addColumn<int>("FontSize");
+    QTest::newRow("top and bottom meet") << 600 << 600 << 50 << 10;
+    QTest::newRow("a left margin past the page") << 50 << 50 << 900 << 10;
+    QTest::newRow("the largest margins") << 2147483647 << 2147483647 << 2147483647 << 10;
+    QTest::newRow("a font taller than the page") << 50 << 50 << 50 << 1000;
+}
+
+void PrintingTest::marginsThatLeaveNoRoomAreReportedAndTheChosenFileKept() {
+    QFETCH(int, Top);
+    QFETCH(int, Bottom);
+    QFETCH(int, Left);
+    QFETCH(int, FontSize);
+    QTemporaryDir Own;
+    const QByteArray Content = "an earlier file the user chose to print over\n";
+    const QString Chosen = EarlierFile(Own, Content);
+    QVERIFY(!Chosen.isEmpty());
     QPrinter Printer(QPrinter::HighResolution);
-    PdfPrinter(Printer, QStringLiteral("none.pdf"));
-    const TPrintResult Result =
-        PrintLines(Printer, {QStringLiteral("x")}, {.MarginTop = 600, .MarginBottom = 600, .MarginLeft = 50});
+    PdfPrinter(Printer, QStringLiteral("unused.pdf"));
+    Printer.setOutputFileName(Chosen);
+    const TPrintResult Result = PrintLines(Printer, {QStringLiteral("x")},
+                                           {.FontName = QStringLiteral("DejaVu Sans"),
+                                            .FontSize = FontSize,
+                                            .MarginTop = Top,
+                                            .MarginBottom = Bottom,
+                                            .MarginLeft = Left});
     QCOMPARE(Result.Pages, 0);
     QCOMPARE(Result.Error, QStringLiteral("The print margins leave no room for a line on the page."));
+    QFile Earlier(Chosen);
+    QVERIFY(Earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(Earlier.readAll(), Content);
+    QCOMPARE(QDir(Own.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("earlier.pdf")});
+    QCOMPARE(Printer.outputFileName(), Chosen);
+}
+
+void PrintingTest::aPrintReplacesTheChosenFileKeepingItsPermissions() {
+    QTemporaryDir Own;
+    const QString Chosen = EarlierFile(Own, "an earlier file");
+    QVERIFY(!Chosen.isEmpty());
+    const QFileDevice::Permissions Shared =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(Chosen, Shared));
+    QPrinter Printer(QPrinter::HighResolution);
+    PdfPrinter(Printer, QStringLiteral("unused.pdf"));
+    Printer.setOutputFileName(Chosen);
+    const TPrintResult Result = PrintLines(Printer, {QStringLiteral("printed again")}, {});
+    QCOMPARE(Result.Error, QString());
+    QCOMPARE(Printer.outputFileName(), Chosen);
+    QVERIFY(FileStartsWithPdf(Chosen));
+    QVERIFY(PdfText(Chosen).contains(QStringLiteral("printed again")));
+    QCOMPARE(QFile::permissions(Chosen) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), Shared);
+    QCOMPARE(QDir(Own.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("earlier.pdf")});
 }
 
 REVIZU_TEST_CLASS(PrintingTest);
