@@ -103,6 +103,11 @@ private:
 
 } // namespace
 
+QPageSize DefaultPrintPage() {
+    const QPrinter Printer(QPrinter::HighResolution);
+    return Printer.pageLayout().pageSize();
+}
+
 TPrintResult PrintLines(QPrinter& Printer, const QStringList& Lines, const TPrintSettings& Settings) {
     Printer.setFullPage(false);
     Printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);

@@ -3,6 +3,7 @@
 // the printable area, and one too long for it is wrapped there (at a blank where it can be), never cut.
 #pragma once
 
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,10 @@ struct TPrintSettings {
 };
 
 inline constexpr int MarginPixelsPerInch = 96;
+
+// The paper the log prints on unless the user picks another in the print dialog: the default printer's,
+// or the one a new print job starts with when no printer is installed.
+QPageSize DefaultPrintPage();
 
 struct TPrintResult {
     int Pages = 0;   // pages printed

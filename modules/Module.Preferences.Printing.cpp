@@ -2,13 +2,16 @@
 
 #include "General.DM.h"
 #include "Module.Preferences.Controls.h"
+#include "QOR.Formatters.Components.h"
 #include "QOR.VCL.SpinEdits.h"
+#include "Revizu.Printing.h"
 
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace revizu {
@@ -46,21 +49,28 @@ TPrefPrintingForm::TPrefPrintingForm(QWidget* Parent)
     auto* Margins = new QFormLayout;
     Margins->setSpacing(6);
     Margins->setLabelAlignment(Qt::AlignRight);
+    // A margin is in pixels of 1/96 inch and is at most the page it runs along, on the paper the log
+    // prints on by default; whether the margins together leave room is the print's own check.
+    const QPageSize Paper = DefaultPrintPage();
+    const QSize PaperPixels = Paper.sizePixels(MarginPixelsPerInch);
     const struct {
         qor::TQORIntEdit*& Edit;
         const char* Name;
         const char* Caption;
         const char* Hint;
         int TRevizuPreferences::*Preference;
+        const char* Side;
+        bool Across; // bound by the page's width rather than its height
     } Rows[] = {
-        {MarginTop, "MarginTop", "Print Margin Top:",
-         "<b>Margin</b> at the <b>Top</b><br>of the printed page in pixels.", &TRevizuPreferences::MarginTop},
+        {MarginTop, "MarginTop",
+         "Print Margin Top:", "<b>Margin</b> at the <b>Top</b><br>of the printed page in pixels.",
+         &TRevizuPreferences::MarginTop, "top", false},
         {MarginBottom, "MarginBottom",
          "Print Margin Bottom:", "<b>Margin</b> at the <b>Bottom</b><br>of the printed page in pixels.",
-         &TRevizuPreferences::MarginBottom},
+         &TRevizuPreferences::MarginBottom, "bottom", false},
         {MarginLeft, "MarginLeft",
          "Print Margin Left:", "<b>Margin</b> at the <b>Left</b><br>of the printed page in pixels.",
-         &TRevizuPreferences::MarginLeft},
+         &TRevizuPreferences::MarginLeft, "left", true},
     };
     for (const auto& Row : Rows) {
         auto* Edit = new qor::TQORIntEdit(Body);
@@ -69,7 +79,25 @@ TPrefPrintingForm::TPrefPrintingForm(QWidget* Parent)
         Edit->SetUICtrl(&GeneralDM->DefUICtrl());
         Edit->SetAllowNegatives(false);
         Edit->setFixedWidth(MarginEditWidth);
-        SetHint(Edit, QString::fromLatin1(Row.Hint));
+        const int Limit = Row.Across ? PaperPixels.width() : PaperPixels.height();
+        qor::TQORIntegerBounds& Bounds = *Edit->BoundsChecking();
+        Bounds.SetLower(0);
+        Bounds.SetUpper(Limit);
+        Bounds.SetForceBounds(true);
+        Bounds.SetActive(true);
+        const QString LimitText = QString::fromStdString(GeneralDM->DefFormatter().IntToStr(Limit));
+        // Told after the focus has moved on, as the edits tell their own errors.
+        const QString Warning =
+            QStringLiteral(
+                "The %1 margin cannot be larger than the page: at most %2 pixels, the %3 of %4 paper. "
+                "The margin is now %2.")
+                .arg(QString::fromLatin1(Row.Side), LimitText,
+                     Row.Across ? QStringLiteral("width") : QStringLiteral("height"), Paper.name());
+        Edit->SetOnBoundsError([Edit, Warning](qor::TObject*, qor::TQORVariant&) {
+            QTimer::singleShot(0, Edit, [Warning] { GeneralDM->Warn(Warning.toHtmlEscaped()); });
+        });
+        SetHint(Edit, QString::fromLatin1(Row.Hint) + QStringLiteral("<br>At most %1 pixels on %2 paper.")
+                                                          .arg(LimitText, Paper.name().toHtmlEscaped()));
         Margins->addRow(QString::fromLatin1(Row.Caption), Edit);
         connect(Edit, &qor::TQORIntEdit::OnExit, this,
                 [Edit, &Prefs, Member = Row.Preference] { Prefs.*Member = Edit->AsInteger(); });

@@ -6,12 +6,14 @@
 #include "Module.Preferences.Printing.h"
 #include "PrefsFixture.h"
 #include "QOR.VCL.ComboBoxes.h"
+#include "QOR.VCL.Edits.Numeric.h"
 #include "QOR.VCL.SpinEdits.h"
 #include "QtTestSupport.h"
 #include "TypingSupport.h"
 
 #include <QCheckBox>
 #include <QFontComboBox>
+#include <QPrinter>
 #include <QStyle>
 #include <QToolButton>
 #include <QToolTip>
@@ -38,6 +40,8 @@ private Q_SLOTS:
     void thePresetsOfTheToolTipPage();
     void factoryThenRestoreKeepsTheFactoryLookButTheStoredPauses();
     void thePrintingControlsWriteTheirPreferences();
+    void printMarginsAreBoundByThePage_data();
+    void printMarginsAreBoundByThePage();
     void thePrintingPresetsAreTheFactorySettings();
     void rendersThePagesInTwoStyles();
 };
@@ -148,6 +152,52 @@ void PrefHintsTest::thePrintingControlsWriteTheirPreferences() {
     Page->PrinterFCB->setCurrentIndex(Other);
     QCOMPARE(QString::fromStdString(F->DM->Preferences.PrinterFont),
              Page->PrinterFCB->currentFont().family());
+}
+
+void PrefHintsTest::printMarginsAreBoundByThePage_data() {
+    // The page a print starts with, in pixels of 1/96 inch.
+    const QSize Page = QPrinter(QPrinter::HighResolution).pageLayout().pageSize().sizePixels(96);
+    QTest::addColumn<QString>("Field");
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<int>("Stored");
+    QTest::addColumn<QString>("Warning"); // the start of it
+    QTest::newRow("a top margin on the page") << "MarginTop"
+                                              << "120" << 120 << "";
+    QTest::newRow("a top margin as high as the page")
+        << "MarginTop" << QString::number(Page.height()) << Page.height() << "";
+    QTest::newRow("a top margin past the page")
+        << "MarginTop" << QString::number(Page.height() + 1) << Page.height()
+        << "The top margin cannot be larger than the page";
+    QTest::newRow("a bottom margin of eleven digits")
+        << "MarginBottom"
+        << "99999999999" << Page.height() << "The bottom margin cannot be larger than the page";
+    QTest::newRow("a left margin past the page")
+        << "MarginLeft"
+        << "5000" << Page.width() << "The left margin cannot be larger than the page";
+}
+
+void PrefHintsTest::printMarginsAreBoundByThePage() {
+    QFETCH(QString, Field);
+    QFETCH(QString, Typed);
+    QFETCH(int, Stored);
+    QFETCH(QString, Warning);
+    auto* Page = F->Show<TPrefPrintingForm>(modPrefPrinting);
+    auto* Edit = Page->findChild<qor::TQORIntEdit*>(Field);
+    QVERIFY(Edit != nullptr);
+    EnterInto(Edit, Typed);
+    QTest::qWait(1);
+    const TRevizuPreferences& Prefs = F->DM->Preferences;
+    const int Margin = Field == QLatin1String("MarginTop")      ? Prefs.MarginTop
+                       : Field == QLatin1String("MarginBottom") ? Prefs.MarginBottom
+                                                                : Prefs.MarginLeft;
+    QCOMPARE(Margin, Stored);
+    QCOMPARE(Edit->AsInteger(), Stored);
+    if (Warning.isEmpty()) {
+        QVERIFY(F->Warnings.isEmpty());
+    } else {
+        QTRY_COMPARE(F->Warnings.size(), 1);
+        QVERIFY2(F->Warnings.first().startsWith(Warning), qPrintable(F->Warnings.first()));
+    }
 }
 
 void PrefHintsTest::thePrintingPresetsAreTheFactorySettings() {
