@@ -4,34 +4,24 @@ set(QOR_AREAS "" CACHE INTERNAL "")
 
 # The core's folders: the one include path of every area, of qor_core and of what links qor_core. Nothing
 # of the application, the command line or Qt is on it, so core code cannot include them.
+set(QOR_CORE_FOLDERS classes resources math formatters conversion conversion/names calculator store uictrls tools)
 add_library(qor_core_headers INTERFACE)
-target_include_directories(qor_core_headers INTERFACE
-    "${PROJECT_SOURCE_DIR}/qor/classes" "${PROJECT_SOURCE_DIR}/qor/resources" "${PROJECT_SOURCE_DIR}/qor/math"
-    "${PROJECT_SOURCE_DIR}/qor/conversion" "${PROJECT_SOURCE_DIR}/qor/formatters"
-    "${PROJECT_SOURCE_DIR}/qor/calculator" "${PROJECT_SOURCE_DIR}/qor/controls" "${PROJECT_SOURCE_DIR}/qor/tools")
+foreach(folder IN LISTS QOR_CORE_FOLDERS)
+    target_include_directories(qor_core_headers INTERFACE "${PROJECT_SOURCE_DIR}/qor/${folder}")
+endforeach()
 target_link_libraries(qor_core_headers INTERFACE qor_options)
 
-# qor_area(NAME PATTERN regex [DEPS area...]): the sources below qor/ whose path matches the regex.
+# qor_area(NAME FOLDERS folder... [DEPS area...]): the sources in the named folders below qor/ (and their
+# subfolders); a folder belongs to one area.
 function(qor_area name)
-    cmake_parse_arguments(ARG "" "PATTERN" "DEPS" ${ARGN})
-    file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/qor/*.cpp")
+    cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
     set(sources "")
-    foreach(src IN LISTS all_sources)
-        file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${src}")
-        if(rel MATCHES "${ARG_PATTERN}")
-            list(APPEND sources "${src}")
-        endif()
+    foreach(folder IN LISTS ARG_FOLDERS)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/qor/${folder}/*.cpp")
+        list(APPEND sources ${found})
     endforeach()
-    if(sources)
-        add_library(qor_${name} OBJECT ${sources})
-    else()
-        add_library(qor_${name} INTERFACE)
-    endif()
-    set(scope PUBLIC)
-    if(NOT sources)
-        set(scope INTERFACE)
-    endif()
-    target_link_libraries(qor_${name} ${scope} qor_core_headers)
+    add_library(qor_${name} OBJECT ${sources})
+    target_link_libraries(qor_${name} PUBLIC qor_core_headers)
     set_property(TARGET qor_${name} PROPERTY QOR_DEPS "${ARG_DEPS}")
     set(QOR_AREAS "${QOR_AREAS};${name}" CACHE INTERNAL "")
 endfunction()

@@ -1,5 +1,6 @@
-# The desktop program's Qt modules. Only the widget targets (qor/controls widgets, pictures, dialogs, app,
-# modules) link them; the core, the command line and the application's std-only rules never see Qt.
+# The desktop program's Qt modules. Only the widget targets (controls, pictures, dialogs, app/datamodule,
+# modules, app/mainwindow) link them; the core, the command line and the application's std-only rules
+# never see Qt.
 find_package(Qt6 6.4 QUIET COMPONENTS Widgets Svg PrintSupport Network Test)
 if(NOT Qt6_FOUND)
     message(FATAL_ERROR

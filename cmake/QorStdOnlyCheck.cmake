@@ -1,7 +1,6 @@
 # cmake -DLIST=file -P QorStdOnlyCheck.cmake: fails when a file named in LIST includes a Qt header, or a
 # header of the project that is not itself in LIST. The second rule covers what include paths cannot: a
-# file finds the headers of its own folder whatever its path says, and app/ and qor/controls hold Qt code
-# beside the code that must not use it.
+# file finds the headers of its own folder whatever its path says.
 cmake_minimum_required(VERSION 3.25)
 file(READ "${LIST}" files)
 # <QString>, <QtCore/QString>, <qt6/QtCore/qstring.h>, <qstring.h>; the project's own "QOR.X.h" has a dot.

@@ -15,4 +15,4 @@ if ! { cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Rel
     exit 1
 fi
 rm -f "$log"
-exec "$root/build/release/app/ridezuri-ror" "$@"
+exec "$root/build/release/app/mainwindow/ridezuri-ror" "$@"

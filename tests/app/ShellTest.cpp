@@ -305,13 +305,14 @@ TEST(CommandLineHelp, TheNoDisplayMessageShowsTheScreenshotAndTheCommandLineProg
 
 TEST(CommandLineHelp, TheCommandLineProgramIsFoundBesideTheProgramOrInTheBuild) {
     qor::test::TTempFolder Folder;
-    std::filesystem::create_directories(Folder / "build/app");
+    const std::filesystem::path Program = Folder / "build/app/mainwindow";
+    std::filesystem::create_directories(Program);
     std::filesystem::create_directories(Folder / "build/cli");
-    EXPECT_EQ(CompanionCommand(Folder / "build/app"), "ridezuri");
+    EXPECT_EQ(CompanionCommand(Program), "ridezuri");
     qor::test::WriteFile(Folder / "build/cli/ridezuri", "");
-    EXPECT_EQ(CompanionCommand(Folder / "build/app"), Folder / "build/cli/ridezuri");
-    qor::test::WriteFile(Folder / "build/app/ridezuri", "");
-    EXPECT_EQ(CompanionCommand(Folder / "build/app"), Folder / "build/app/ridezuri");
+    EXPECT_EQ(CompanionCommand(Program), Folder / "build/cli/ridezuri");
+    qor::test::WriteFile(Program / "ridezuri", "");
+    EXPECT_EQ(CompanionCommand(Program), Program / "ridezuri");
 }
 
 } // namespace

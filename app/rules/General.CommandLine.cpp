@@ -106,7 +106,7 @@ std::string NoDisplayMessage(const std::string& Program, const std::string& Comp
 }
 
 std::string CompanionCommand(const std::string& ProgramFolder) {
-    for (const char* Place : {"ridezuri", "../cli/ridezuri"}) {
+    for (const char* Place : {"ridezuri", "../../cli/ridezuri"}) {
         std::error_code Error;
         const std::filesystem::path Path = std::filesystem::path(ProgramFolder) / Place;
         if (!ProgramFolder.empty() && std::filesystem::is_regular_file(Path, Error))
