@@ -6,6 +6,21 @@
 
 namespace revizu::test {
 
+namespace {
+
+std::optional<QByteArray> Variable(const char* Name) {
+    return qEnvironmentVariableIsSet(Name) ? std::optional(qgetenv(Name)) : std::nullopt;
+}
+
+void SetVariable(const char* Name, const std::optional<QByteArray>& Value) {
+    if (Value)
+        qputenv(Name, *Value);
+    else
+        qunsetenv(Name);
+}
+
+} // namespace
+
 std::map<std::string, TTestFactory>& TestClasses() {
     static std::map<std::string, TTestFactory> Classes;
     return Classes;
@@ -24,6 +39,18 @@ bool SaveRender(const QImage& Image, const QString& Name) {
 
 bool SaveRender(QWidget* Widget, const QString& Name) {
     return SaveRender(Widget->grab().toImage(), Name);
+}
+
+TScopedEnvironment::TScopedEnvironment(std::initializer_list<TVariable> Variables) {
+    for (const auto& [Name, Value] : Variables) {
+        FSaved.emplace_back(QByteArray(Name), Variable(Name));
+        SetVariable(Name, Value);
+    }
+}
+
+TScopedEnvironment::~TScopedEnvironment() {
+    for (auto It = FSaved.rbegin(); It != FSaved.rend(); ++It)
+        SetVariable(It->first.constData(), It->second);
 }
 
 } // namespace revizu::test

@@ -1,14 +1,19 @@
-// Shared by the Qt Test programs: the registry of test classes that the common main runs, and the
-// pictures of widgets written for a person to look at.
+// Shared by the Qt Test programs: the registry of test classes that the common main runs, the pictures
+// of widgets written for a person to look at, and changes to the environment that undo themselves.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QApplication;
 class QImage;
@@ -29,6 +34,20 @@ std::map<std::string, TTestFactory>& TestClasses();
 // names none. False when the picture could not be written.
 bool SaveRender(QWidget* Widget, const QString& Name);
 bool SaveRender(const QImage& Image, const QString& Name);
+
+// Sets (a value) or unsets (nullopt) environment variables while it lives, then puts back what was there:
+// a variable that was unset is unset again.
+class TScopedEnvironment {
+public:
+    using TVariable = std::pair<const char*, std::optional<QByteArray>>;
+    explicit TScopedEnvironment(std::initializer_list<TVariable> Variables);
+    TScopedEnvironment(const TScopedEnvironment&) = delete;
+    TScopedEnvironment& operator=(const TScopedEnvironment&) = delete;
+    ~TScopedEnvironment();
+
+private:
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> FSaved;
+};
 
 } // namespace revizu::test
 

@@ -57,12 +57,12 @@ void HintsTest::hintStateOffShowsNoTip() {
     F->DM->Preferences.HintState = 0;
     Main.UpdatePreferences();
     RestOn(Main.MainNB->Panel(mgMeasurements), QPoint(5, 5));
-    QTest::qWait(50);
+    // A first tip is shown, or refused, while its event is delivered: nothing is left to wait for.
     QVERIFY(!QToolTip::isVisible());
     F->DM->Preferences.HintState = 1;
     Main.UpdatePreferences();
     RestOn(Main.MainNB->Panel(mgMeasurements), QPoint(5, 5));
-    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::isVisible());
 }
 
 void HintsTest::thePausesAndTheLookReachTheTips() {

@@ -257,12 +257,16 @@ void StyleTest::aSearchBoxShowsItsClearButtonOnceSomethingIsTyped() {
         QVERIFY(QTest::qWaitForWindowExposed(Box));
     }
     auto* ClearButton = Own.findChild<QToolButton*>();
-    QVERIFY(ClearButton != nullptr);
+    auto* ReferenceButton = Reference.findChild<QToolButton*>();
+    QVERIFY(ClearButton != nullptr && ReferenceButton != nullptr);
     QTest::keyClicks(&Own, QStringLiteral("inch"));
     QTest::keyClicks(&Reference, QStringLiteral("inch"));
     QTRY_VERIFY(ClearButton->isVisible());
-    // The button fades in.
-    QTest::qWait(400);
+    // The buttons fade in: compare them once both are drawn whole (at the fade's start both are blank).
+    for (const QToolButton* Button : {ClearButton, ReferenceButton}) {
+        QVERIFY(Button->property("opacity").isValid());
+        QTRY_COMPARE(Button->property("opacity").toReal(), 1.0);
+    }
     QCOMPARE(Own.grab().toImage(), Reference.grab().toImage());
     QTest::mouseClick(ClearButton, Qt::LeftButton);
     QCOMPARE(Own.text(), QString());

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QNetworkProxyFactory>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace revizu;
@@ -291,12 +292,21 @@ void PrefUpdatesTest::aProxyThatRefusesThePasswordIsReported() {
 void PrefUpdatesTest::browserSettingsAreTheProxyEnvironmentVariables() {
     TRevizuPreferences& Prefs = F->DM->Preferences;
     QCOMPARE(TUpdateCheck::ProxyOf(Prefs).type(), QNetworkProxy::DefaultProxy);
-    const QByteArray Saved = qgetenv("https_proxy");
-    qputenv("https_proxy", "http://proxy.test:3128");
-    QNetworkProxyFactory::setUseSystemConfiguration(true);
-    const QList<QNetworkProxy> System = QNetworkProxyFactory::systemProxyForQuery(
-        QNetworkProxyQuery(QUrl(QStringLiteral("https://updates.test/v.txt"))));
-    qputenv("https_proxy", Saved);
+    QList<QNetworkProxy> System;
+    {
+        // The machine's own proxy variables set aside; they and Qt's choice come back at the block's end.
+        const TScopedEnvironment Variables({{"https_proxy", "http://proxy.test:3128"},
+                                            {"HTTPS_PROXY", std::nullopt},
+                                            {"all_proxy", std::nullopt},
+                                            {"no_proxy", std::nullopt},
+                                            {"NO_PROXY", std::nullopt}});
+        const auto Restore = qScopeGuard([Used = QNetworkProxyFactory::usesSystemConfiguration()] {
+            QNetworkProxyFactory::setUseSystemConfiguration(Used);
+        });
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        System = QNetworkProxyFactory::systemProxyForQuery(
+            QNetworkProxyQuery(QUrl(QStringLiteral("https://updates.test/v.txt"))));
+    }
     QVERIFY(!System.isEmpty());
     QCOMPARE(System.first().hostName(), QStringLiteral("proxy.test"));
     QCOMPARE(System.first().port(), 3128);
@@ -367,9 +377,15 @@ void PrefUpdatesTest::theWeeklyCheckWaitsWithinTheWeek() {
     Prefs.UpdateCheck = false;
     Prefs.LastUpdate = DaysBefore(Today, 8);
     QVERIFY(!StartWeeklyUpdateCheck(Today));
-    QTest::qWait(50);
-    QVERIFY(Server.Requests.isEmpty());
+    // A check that starts has its request out at once.
+    QVERIFY(!GeneralDM->HttpGet().Running());
     QCOMPARE(Prefs.LastUpdate, DaysBefore(Today, 8));
+    // Once due, the check goes out, and the server sees that one request only.
+    Prefs.UpdateCheck = true;
+    QSignalSpy Finished(&GeneralDM->HttpGet(), &TUpdateCheck::Finished);
+    QVERIFY(StartWeeklyUpdateCheck(Today));
+    QVERIFY(Finished.wait(10000));
+    QCOMPARE(Server.Requests.size(), 1);
 }
 
 void PrefUpdatesTest::thePageSaysWhereThePasswordIsKept() {
