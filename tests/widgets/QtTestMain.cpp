@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const std::unique_ptr<QApplication> App = revizu::test::CreateTestApplication(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    QApplication::setFont(
+        QFont(QString::fromLatin1(revizu::test::TestFontFamily), revizu::test::TestFontPoints));
 
     auto& Classes = revizu::test::TestClasses();
     std::vector<char*> Args(argv, argv + argc);

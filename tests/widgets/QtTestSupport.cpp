@@ -1,6 +1,7 @@
 #include "QtTestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QWidget>
 
@@ -19,6 +20,20 @@ void SetVariable(const char* Name, const std::optional<QByteArray>& Value) {
         qunsetenv(Name);
 }
 
+// A window grabbed before it was laid out or shown comes out empty or of one colour.
+bool ShowsSomething(const QImage& Image) {
+    if (Image.isNull())
+        return false;
+    const QRgb First = Image.pixel(0, 0);
+    for (int Y = 0; Y < Image.height(); ++Y) {
+        for (int X = 0; X < Image.width(); ++X) {
+            if (Image.pixel(X, Y) != First)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::map<std::string, TTestFactory>& TestClasses() {
@@ -31,10 +46,13 @@ bool RegisterTestClass(const char* Name, TTestFactory Factory) {
 }
 
 bool SaveRender(const QImage& Image, const QString& Name) {
+    if (!ShowsSomething(Image))
+        return false;
     const QString Folder = qEnvironmentVariable("REVIZU_RENDER_DIR");
     if (Folder.isEmpty())
         return true;
-    return QDir().mkpath(Folder) && Image.save(QDir(Folder).filePath(Name + QStringLiteral(".png")));
+    const QString Path = QDir(Folder).filePath(Name + QStringLiteral(".png"));
+    return QDir().mkpath(QFileInfo(Path).path()) && Image.save(Path);
 }
 
 bool SaveRender(QWidget* Widget, const QString& Name) {

@@ -23,6 +23,10 @@ namespace revizu::test {
 
 using TTestFactory = std::function<std::unique_ptr<QObject>()>;
 
+// The font every test program and the program's own pictures in the tests are drawn with.
+inline constexpr const char* TestFontFamily = "DejaVu Sans";
+inline constexpr int TestFontPoints = 9;
+
 bool RegisterTestClass(const char* Name, TTestFactory Factory);
 // The application object of the test program: a plain QApplication, or the program's own where an area
 // tests that (each program links one definition).
@@ -30,8 +34,8 @@ std::unique_ptr<QApplication> CreateTestApplication(int& Argc, char** Argv);
 // Every registered class by name.
 std::map<std::string, TTestFactory>& TestClasses();
 
-// Writes Widget as it looks now to Name.png in the folder REVIZU_RENDER_DIR names; does nothing when it
-// names none. False when the picture could not be written.
+// Writes Widget as it looks now to Name.png in the folder REVIZU_RENDER_DIR names; writes nothing when it
+// names none. False when the picture shows nothing (empty, or all of one colour) or could not be written.
 bool SaveRender(QWidget* Widget, const QString& Name);
 bool SaveRender(const QImage& Image, const QString& Name);
 

@@ -6,6 +6,7 @@
 #include "Main.NavBar.h"
 #include "Main.PolyList.h"
 #include "Module.Splash.h"
+#include "ProgramRun.h"
 #include "QOR.Conversion.Components.h"
 #include "QOR.VCL.StoreCtrls.Ini.h"
 #include "QtTestSupport.h"
@@ -15,7 +16,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -39,28 +39,6 @@ QByteArray WithLine(QByteArray Text, const QByteArray& Key, const QByteArray& Va
 void ClickItem(QListWidget* List, int Row) {
     const QRect Item = List->visualItemRect(List->item(Row));
     QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, Item.center());
-}
-
-struct TRun {
-    int Code = -1;
-    QProcess::ExitStatus Status = QProcess::CrashExit;
-    QString Errors;
-};
-
-TRun RunProgram(const QStringList& Arguments, const QProcessEnvironment& Environment) {
-    QProcess Program;
-    Program.setProcessEnvironment(Environment);
-    Program.start(QStringLiteral(REVIZU_PROGRAM), Arguments);
-    if (!Program.waitForFinished(60000))
-        return {};
-    return {Program.exitCode(), Program.exitStatus(), QString::fromUtf8(Program.readAllStandardError())};
-}
-
-QProcessEnvironment ProgramEnvironment(const QTemporaryDir& Folder) {
-    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-    Environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Folder.path());
-    Environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    return Environment;
 }
 
 // Stands in for the desktop's file manager.
@@ -321,15 +299,14 @@ void MainFormTest::aStoreThatCannotBeWrittenIsReported() {
 void MainFormTest::theScreenshotIsAPictureOfTheWindow() {
     QTemporaryDir Folder;
     const QString Shot = Folder.filePath(QStringLiteral("window.png"));
-    QProcessEnvironment Environment = ProgramEnvironment(Folder);
-    Environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const TRun Run = RunProgram(
+    const QProcessEnvironment Environment = ProgramEnvironment(Folder);
+    const TProgramRun Run = RunProgram(
         {QStringLiteral("--screenshot"), Shot, QStringLiteral("--module"), QStringLiteral("1")}, Environment);
     QCOMPARE(Run.Status, QProcess::NormalExit);
     QCOMPARE(Run.Code, 0);
     QCOMPARE(QImage(Shot).size(), TMainForm::DesignSize);
     QVERIFY(QFileInfo::exists(Folder.filePath(QStringLiteral("RidezuriRor"))));
-    const TRun Unknown = RunProgram(
+    const TProgramRun Unknown = RunProgram(
         {QStringLiteral("--screenshot"), Shot, QStringLiteral("--module"), QStringLiteral("7")}, Environment);
     QCOMPARE(Unknown.Code, 2);
     QVERIFY(Unknown.Errors.contains(QStringLiteral("no module 7")));
@@ -340,7 +317,7 @@ void MainFormTest::withoutADisplayTheProgramSaysWhatToDoInstead() {
     QProcessEnvironment Environment = ProgramEnvironment(Folder);
     for (const char* Name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         Environment.remove(QString::fromLatin1(Name));
-    const TRun Run = RunProgram({}, Environment);
+    const TProgramRun Run = RunProgram({}, Environment);
     QCOMPARE(Run.Status, QProcess::NormalExit);
     QCOMPARE(Run.Code, 1);
     QVERIFY(Run.Errors.contains(QStringLiteral("no display")));
@@ -348,7 +325,7 @@ void MainFormTest::withoutADisplayTheProgramSaysWhatToDoInstead() {
     QVERIFY(Run.Errors.contains(QStringLiteral("ridezuri convert")));
     // A display that cannot be reached is the same case, not an abort.
     Environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
-    const TRun Dead = RunProgram({}, Environment);
+    const TProgramRun Dead = RunProgram({}, Environment);
     QCOMPARE(Dead.Status, QProcess::NormalExit);
     QCOMPARE(Dead.Code, 1);
     QVERIFY(Dead.Errors.contains(QStringLiteral("ridezuri-ror --screenshot")));

@@ -4,6 +4,7 @@
 #include "General.Grids.h"
 #include "General.Help.h"
 #include "General.HelpTopics.h"
+#include "ProgramRun.h"
 #include "QOR.Formatters.Components.h"
 #include "QOR.VCL.Calculators.h"
 #include "QOR.VCL.SpinEdits.h"
@@ -13,7 +14,6 @@
 
 #include <QAbstractButton>
 #include <QImage>
-#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 
@@ -37,22 +37,6 @@ bool WhileOpen(long double& Value, const QPoint& Corner, const std::function<voi
 
 void Type(TCalculatorForm& Form, const QString& Keys) {
     QTest::keyClicks(Form.focusWidget() != nullptr ? Form.focusWidget() : &Form, Keys);
-}
-
-QImage Screenshot(const QStringList& Extra) {
-    QTemporaryDir Folder;
-    const QString Shot = Folder.filePath(QStringLiteral("window.png"));
-    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-    Environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Folder.path());
-    Environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    Environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess Program;
-    Program.setProcessEnvironment(Environment);
-    Program.start(QStringLiteral(REVIZU_PROGRAM), QStringList{QStringLiteral("--screenshot"), Shot} + Extra);
-    if (!Program.waitForFinished(60000) || Program.exitStatus() != QProcess::NormalExit ||
-        Program.exitCode() != 0)
-        return {};
-    return QImage(Shot);
 }
 
 } // namespace
@@ -134,8 +118,8 @@ void PopupCalculatorTest::memoryAngleModeAndDecimalsLastBetweenOpenings() {
 }
 
 void PopupCalculatorTest::theProgramDrawsTheCalculatorOverItsWindow() {
-    const QImage WithCalculator = Screenshot({QStringLiteral("--calculator")});
-    const QImage Plain = Screenshot({});
+    const QImage WithCalculator = test::ProgramScreenshot({QStringLiteral("--calculator")});
+    const QImage Plain = test::ProgramScreenshot({});
     QCOMPARE(WithCalculator.size(), TMainForm::DesignSize);
     QCOMPARE(Plain.size(), TMainForm::DesignSize);
     QVERIFY(WithCalculator != Plain);

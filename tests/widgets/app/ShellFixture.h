@@ -7,6 +7,7 @@
 #include "General.Locations.h"
 #include "Main.MeasurementList.h"
 #include "Main.h"
+#include "QtTestSupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,7 +28,7 @@ public:
         QDir().mkpath(Folder.filePath(QStringLiteral("prog")));
         QDir().mkpath(Folder.filePath(QStringLiteral("config")));
         DM = std::make_unique<TGeneralDM>(Locations);
-        SetFactoryFont(DM->Preferences, "DejaVu Sans", 9);
+        SetFactoryFont(DM->Preferences, TestFontFamily, TestFontPoints);
         DM->OnWarning = [this](const QString& Text) { Warnings << Text; };
     }
     ~TShellFixture() {
