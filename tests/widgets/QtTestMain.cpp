@@ -17,6 +17,9 @@
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Numbers follow the C library's locale, which the formatter and Qt's start-up read from the
+    // environment: the neutral one, before anything reads it (with UTF-8 characters, which Qt wants).
+    qputenv("LC_ALL", "C.UTF-8");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const std::unique_ptr<QApplication> App = revizu::test::CreateTestApplication(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
