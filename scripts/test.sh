@@ -16,9 +16,10 @@ cmake -S . -B build/ci -G Ninja -DQOR_WERROR=ON -DQOR_BENCH=ON
 cmake --build build/ci -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/ci -j "$jobs" --output-on-failure
 
-# The Qt tests fix their own locale, whatever the machine's: proven by running them again under a locale
-# that writes 1.234,5. A machine without it gets one compiled into a temporary folder, with the neutral
-# UTF-8 locale the tests fix beside it, since LOCPATH hides the machine's own locales.
+# The Qt tests fix their own locale, whatever the machine's: proven by running them again (the pictures
+# for a person to look at apart) under a locale that writes 1.234,5. A machine without it gets one
+# compiled into a temporary folder, with the neutral UTF-8 locale the tests fix beside it, since LOCPATH
+# hides the machine's own locales.
 comma_locale=de_DE.UTF-8
 locales="$(mktemp -d)"
 trap 'rm -rf "$locales"' EXIT
@@ -29,7 +30,7 @@ if ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
     locale_path=(LOCPATH="$locales")
 fi
 env "${locale_path[@]}" LC_ALL="$comma_locale" QT_QPA_PLATFORM=offscreen \
-    ctest --test-dir build/ci -j "$jobs" -L gui --output-on-failure
+    ctest --test-dir build/ci -j "$jobs" -L gui -LE render --output-on-failure
 
 cmake -S . -B build/asan -G Ninja -DQOR_WERROR=ON -DQOR_SANITIZE=ON -DQOR_GUI=OFF -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void clearResetsValueDecimalsScaleAndUnits();
     void thePopupCalculatorOpensUnderItsButtonAndItsDecimalsLastOnlyWhenAccepted();
     void theAbbreviationColumnAndUnitHelpFollowTheirButtons();
+    void theHeaderRowFitsTheSmallestWindow();
     void rendersThePageInTwoWindowStyles();
 
 private:
@@ -524,17 +525,10 @@ void ConversionsPageTest::theAbbreviationColumnAndUnitHelpFollowTheirButtons() {
     Help->close();
 }
 
-void ConversionsPageTest::rendersThePageInTwoWindowStyles() {
+void ConversionsPageTest::theHeaderRowFitsTheSmallestWindow() {
     TMainForm& Main = F->Start();
     TConversionsForm* Conversions = Distance(Main);
     QVERIFY(Conversions->SelectUnits(qor::edtFeet, qor::edtMetres));
-    for (const int Style : {0, 8}) {
-        F->DM->Preferences.WindowStyle = Style;
-        F->DM->UpdateStyle();
-        Main.UpdatePreferences();
-        QVERIFY(SaveRender(&Main, QStringLiteral("ConversionsPage-style%1").arg(Style)));
-    }
-    // At the window's smallest the header row still fits.
     Main.resize(TMainForm::MinimumSize);
     QCoreApplication::processEvents();
     QVERIFY(SaveRender(&Main, QStringLiteral("ConversionsPage-smallest")));
@@ -543,6 +537,17 @@ void ConversionsPageTest::rendersThePageInTwoWindowStyles() {
     QVERIFY(Conversions->ResetScaleBtn->x() + Conversions->ResetScaleBtn->width() <=
             Conversions->HeaderPanel->width());
     QVERIFY(Conversions->FromGrid->y() > Conversions->FromSIBtn->y() + Conversions->FromSIBtn->height());
+}
+
+void ConversionsPageTest::rendersThePageInTwoWindowStyles() {
+    TMainForm& Main = F->Start();
+    QVERIFY(Distance(Main)->SelectUnits(qor::edtFeet, qor::edtMetres));
+    for (const int Style : {0, 8}) {
+        F->DM->Preferences.WindowStyle = Style;
+        F->DM->UpdateStyle();
+        Main.UpdatePreferences();
+        QVERIFY(SaveRender(&Main, QStringLiteral("ConversionsPage-style%1").arg(Style)));
+    }
 }
 
 REVIZU_TEST_CLASS(ConversionsPageTest);

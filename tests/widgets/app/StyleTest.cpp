@@ -1,6 +1,6 @@
 // The window styles: twelve palettes and the choice that follows the desktop, each different and legible, the
-// colour preferences through the palette's roles, and pictures of the main window in every style on one
-// sheet.
+// colour preferences through the palette's roles, and (for a person to look at) pictures of the main window
+// in every style on one sheet.
 #include "General.Hints.h"
 #include "General.Style.h"
 #include "Main.NavBar.h"
@@ -56,6 +56,7 @@ private Q_SLOTS:
     void storedColoursTakeTheirPaletteRoles_data();
     void storedColoursTakeTheirPaletteRoles();
     void theStylePreferenceRecoloursTheApplication();
+    void theOpenPanelsButtonIsLegibleInEveryStyle();
     void rendersEveryStyle();
     void thePicturesMadeOnFirstUseDrawAsFusionsOwn();
     void aSearchBoxShowsItsClearButtonOnceSomethingIsTyped();
@@ -200,6 +201,22 @@ void StyleTest::theStylePreferenceRecoloursTheApplication() {
              QApplication::palette().color(QPalette::ToolTipBase));
 }
 
+void StyleTest::theOpenPanelsButtonIsLegibleInEveryStyle() {
+    TShellFixture F;
+    TMainForm& Main = F.Start();
+    for (int S = 0; S < WindowStyleCount(); ++S) {
+        F.DM->Preferences.WindowStyle = S;
+        F.DM->UpdateStyle();
+        Main.UpdatePreferences();
+        // The measurements' panel and the information panel, in turn.
+        Main.ShowModule(S % 2 == 0 ? modConversions : modInfo);
+        // Qt hands a new palette to the windows through its event queue.
+        QApplication::processEvents();
+        QVERIFY2(ButtonTextIsLegible(Main.MainNB->PanelButton(Main.MainNB->ActivePanel())),
+                 WindowStyle(S).Caption);
+    }
+}
+
 void StyleTest::rendersEveryStyle() {
     TShellFixture F;
     TMainForm& Main = F.Start();
@@ -217,8 +234,6 @@ void StyleTest::rendersEveryStyle() {
         // Qt hands a new palette to the windows through its event queue.
         QApplication::processEvents();
         const QImage Shot = Main.grab().toImage();
-        QVERIFY2(ButtonTextIsLegible(Main.MainNB->PanelButton(Main.MainNB->ActivePanel())),
-                 WindowStyle(S).Caption);
         QVERIFY(SaveRender(Shot, QStringLiteral("Style%1").arg(S)));
         const QPoint At((S % Columns) * Cell.width(), (S / Columns) * (Cell.height() + 18));
         Painter.drawText(At + QPoint(4, 13), QString::fromUtf8(WindowStyle(S).Caption));

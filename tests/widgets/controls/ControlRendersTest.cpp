@@ -1,5 +1,6 @@
 // Each control drawn in each of its states, as a user sees it: one picture with a row per state and a
-// column per control (renders/controls_states.png), and the colour each state paints checked in it.
+// column per control (renders/controls_states.png), and the colour each state paints checked in it; and,
+// for a person to look at, the labelled controls.
 #include "ControlsFixture.h"
 #include "QOR.VCL.Edits.Palette.h"
 #include "QOR.VCL.SpinEdits.h"
@@ -77,10 +78,11 @@ class ControlRendersTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void rendersEachControlInEachState();
+    void eachControlPaintsTheBackgroundOfEachState();
+    void rendersTheLabelledControls();
 };
 
-void ControlRendersTest::rendersEachControlInEachState() {
+void ControlRendersTest::eachControlPaintsTheBackgroundOfEachState() {
     const TControlColumn Columns[] = {
         {"TQOREdit", [] { return new TQOREdit; }},
         {"TQORIntEdit", [] { return new TQORIntEdit; }},
@@ -131,8 +133,10 @@ void ControlRendersTest::rendersEachControlInEachState() {
     }
     Painter.end();
     QVERIFY(revizu::test::SaveRender(Picture, QStringLiteral("controls_states")));
+}
 
-    // The labelled forms with their labels above and at the left.
+// The labelled forms with their labels above and at the left.
+void ControlRendersTest::rendersTheLabelledControls() {
     TForm Form;
     Form.Form.resize(420, 150);
     auto* Above = new TQORLabeledFloatEdit(&Form.Form);

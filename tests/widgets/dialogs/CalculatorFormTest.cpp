@@ -101,6 +101,7 @@ private Q_SLOTS:
     void memoryAndAngleModeLastIntoTheNextWindow();
     void theEngineNoticesGoBackWhenTheWindowCloses();
     void aCommaDecimalSeparatorIsThePointKey();
+    void everyKeyLiesInsideTheWindowApartFromTheOthers();
     void rendersInTwoLooks();
     void theCaptionsFitTheirTextAtALargeFont();
 };
@@ -318,25 +319,31 @@ void CalculatorFormTest::aCommaDecimalSeparatorIsThePointKey() {
     QCOMPARE(static_cast<double>(F.Calculator.Value()), 4.0);
 }
 
+void CalculatorFormTest::everyKeyLiesInsideTheWindowApartFromTheOthers() {
+    TCalcFixture F;
+    F.Calculator.SetMemory(42);
+    const auto Form = F.Open(1234.5);
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    const QRect Client = Form->rect();
+    const QList<QAbstractButton*> Buttons = Form->findChildren<QAbstractButton*>();
+    int Keys = 0;
+    for (const QAbstractButton* Button : Buttons) {
+        if (qobject_cast<const QToolButton*>(Button) == nullptr || Button->parentWidget() != Form->CalcPanel)
+            continue;
+        ++Keys;
+        QVERIFY2(Client.contains(Button->geometry()), qPrintable(Button->objectName()));
+        for (const QAbstractButton* Other : Buttons)
+            if (Other != Button && Other->parentWidget() == Form->CalcPanel)
+                QVERIFY2(!Button->geometry().intersects(Other->geometry()), qPrintable(Button->objectName()));
+    }
+    QCOMPARE(Keys, 45);
+}
+
 void CalculatorFormTest::rendersInTwoLooks() {
     TCalcFixture F;
     F.Calculator.SetMemory(42);
     const auto Light = F.Open(1234.5);
     QVERIFY(QTest::qWaitForWindowExposed(Light.get()));
-    // Every button inside the window, none on top of another.
-    const QRect Client = Light->rect();
-    const QList<QAbstractButton*> Buttons = Light->findChildren<QAbstractButton*>();
-    int Keys = 0;
-    for (const QAbstractButton* Button : Buttons) {
-        if (qobject_cast<const QToolButton*>(Button) == nullptr || Button->parentWidget() != Light->CalcPanel)
-            continue;
-        ++Keys;
-        QVERIFY2(Client.contains(Button->geometry()), qPrintable(Button->objectName()));
-        for (const QAbstractButton* Other : Buttons)
-            if (Other != Button && Other->parentWidget() == Light->CalcPanel)
-                QVERIFY2(!Button->geometry().intersects(Other->geometry()), qPrintable(Button->objectName()));
-    }
-    QCOMPARE(Keys, 45);
     QVERIFY(test::SaveRender(Light.get(), QStringLiteral("CalculatorForm.Light")));
 
     const QPalette Previous = QApplication::palette();

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void outsideTextIsShownAsItIs();
     void fontsFollowTheLook();
     void aLongMessageAtALargeFontShowsEveryLine();
+    void aShortMessageTakesTheDesignedSize();
     void rendersBothKinds();
 };
 
@@ -185,13 +186,21 @@ void MsgDlgTest::aLongMessageAtALargeFontShowsEveryLine() {
     QVERIFY(test::SaveRender(&Form, QStringLiteral("MsgDlg.LargeFont")));
 }
 
-void MsgDlgTest::rendersBothKinds() {
+void MsgDlgTest::aShortMessageTakesTheDesignedSize() {
     TMsgForm Info;
     Info.SetMessage(TMsgKind::Information, QStringLiteral("Information"),
                     QStringLiteral("Preferences have been saved!"));
     Info.show();
     QVERIFY(QTest::qWaitForWindowExposed(&Info));
     QCOMPARE(Info.size(), QSize(453, 185));
+}
+
+void MsgDlgTest::rendersBothKinds() {
+    TMsgForm Info;
+    Info.SetMessage(TMsgKind::Information, QStringLiteral("Information"),
+                    QStringLiteral("Preferences have been saved!"));
+    Info.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Info));
     QVERIFY(test::SaveRender(&Info, QStringLiteral("MsgDlg.Information")));
 
     TMsgForm Warning;

@@ -108,7 +108,7 @@ private Q_SLOTS:
     void theHiddenUnitsDialogSortsAsTheUnitGrids();
     void compositeUnitsHideAtOnce();
     void theConversionsPageLogsItsLineAndEditHideOpensTheDialog();
-    void logAndDialogsRender();
+    void rendersTheLogAndItsDialogs();
 
 private:
     // A log fed with one conversion line per form.
@@ -537,7 +537,7 @@ void ConversionLogTest::theConversionsPageLogsItsLineAndEditHideOpensTheDialog()
     QCOMPARE(Edited, Page->State().Measurement());
 }
 
-void ConversionLogTest::logAndDialogsRender() {
+void ConversionLogTest::rendersTheLogAndItsDialogs() {
     auto Log = NewLog();
     for (int I = 0; I < 3; ++I)
         QTest::mouseClick(Log->LogBtn, Qt::LeftButton);

@@ -59,7 +59,7 @@ private Q_SLOTS:
     void anUnreadableExpressionIsToldAndChangesNothing();
     void altLClearsEveryField();
     void theFieldsLineUpBesideThePicture();
-    void pagesRender();
+    void rendersThePagesInTwoStyles();
 };
 
 void GeometryPagesTest::aRadiusOfOneGivesEveryMeasureOfTheCircle() {
@@ -276,7 +276,7 @@ void GeometryPagesTest::theFieldsLineUpBesideThePicture() {
     }
 }
 
-void GeometryPagesTest::pagesRender() {
+void GeometryPagesTest::rendersThePagesInTwoStyles() {
     Main->resize(TMainForm::DesignSize);
     for (const int Style : {0, 5}) {
         F->DM->Preferences.WindowStyle = Style;

@@ -67,7 +67,7 @@ private Q_SLOTS:
     void widerWindowsWidenTheColumnsUpTo150();
     void theGridTakesTheFocusColourWhileFocused();
     void helpOpensTheHelpAsF1Does();
-    void pagesRender();
+    void rendersThePagesInTwoStyles();
 };
 
 void ReferencePagesTest::wireGaugeRowsShowEachSize_data() {
@@ -277,7 +277,7 @@ void ReferencePagesTest::helpOpensTheHelpAsF1Does() {
     Help->close();
 }
 
-void ReferencePagesTest::pagesRender() {
+void ReferencePagesTest::rendersThePagesInTwoStyles() {
     Main->resize(TMainForm::DesignSize);
     // The factory style, then the dark one.
     for (const int Style : {0, 8}) {
