@@ -4,6 +4,8 @@
 // program rather than widget by widget.
 #pragma once
 
+#include <QAbstractItemView>
+
 class QString;
 class QWidget;
 
@@ -20,5 +22,23 @@ void SetHint(QWidget* Control, const QString& Hint, bool Shown);
 // Gives every focusable control under Root (Root included) that still has no description the caption of
 // its group, or else its own name.
 void DescribeControls(QWidget* Root);
+
+// An item view that tells a screen reader of its current item as the focus only while it has the focus.
+// Qt's views report every change of the current item as a focus event, also one the program makes in a
+// view the user is not in (a grid reloaded, a row found by a search), and a reader then follows that view
+// instead of the user.
+template <class TView>
+class TFocusHonestView : public TView {
+public:
+    using TView::TView;
+
+protected:
+    void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override {
+        if (this->hasFocus())
+            TView::currentChanged(Current, Previous);
+        else
+            this->QAbstractItemView::currentChanged(Current, Previous);
+    }
+};
 
 } // namespace revizu

@@ -69,7 +69,8 @@ QVariant TUnitGridModel::headerData(int Section, Qt::Orientation Orientation, in
 // ---------------------------------------------------------------------------------------------------------
 // The grid
 
-TUnitGrid::TUnitGrid(QWidget* Parent, const char* Name, TUnitGridModel* Model) : QTableView(Parent) {
+TUnitGrid::TUnitGrid(QWidget* Parent, const char* Name, TUnitGridModel* Model)
+    : TFocusHonestView<QTableView>(Parent) {
     setObjectName(QString::fromLatin1(Name));
     // Hidden before the model comes: a shown header is measured (its font loaded) at every change of
     // columns, for nothing here.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "General.Conversions.h"
+#include "Revizu.Accessible.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
@@ -34,7 +35,7 @@ private:
     QFont FBold;
 };
 
-class TUnitGrid : public QTableView {
+class TUnitGrid : public TFocusHonestView<QTableView> {
     Q_OBJECT
 
 public:

@@ -4,6 +4,7 @@
 #include "General.DM.h"
 #include "General.ModulePage.h"
 #include "General.Style.h"
+#include "Revizu.Accessible.h"
 #include "Revizu.MsgDlg.h"
 #include "Revizu.Pictures.h"
 #include "Revizu.Printing.h"
@@ -95,7 +96,7 @@ TLogPanel::TLogPanel(QWidget* Parent) : QWidget(Parent), FComment{.Author = Gene
     FFirstRow->addStretch(1);
     FSecondRow->addStretch(1);
 
-    LogLB = new QListWidget(this);
+    LogLB = new TFocusHonestView<QListWidget>(this);
     LogLB->setObjectName(QStringLiteral("LogLB"));
     LogLB->setAccessibleName(QStringLiteral("Conversion Log"));
     LogLB->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -4,6 +4,7 @@
 #include "General.Grids.h"
 
 #include "QOR.Formatters.Components.h"
+#include "Revizu.Accessible.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -54,7 +55,7 @@ TReferenceTablePage::TReferenceTablePage(QWidget* Parent, int HelpTopic, const Q
                             QStringLiteral("Copies the Selected Row<br>Shortcut: Ctrl-C"));
     connect(CopyBtn, &QToolButton::clicked, this, &TReferenceTablePage::CopyBtnClick);
 
-    FGrid = new QTableWidget(this);
+    FGrid = new TFocusHonestView<QTableWidget>(this);
     FGrid->setObjectName(QString::fromLatin1(Grid));
     FGrid->setAccessibleName(Caption.trimmed());
     FGrid->setAccessibleDescription(Hint);

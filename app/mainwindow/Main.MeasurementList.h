@@ -5,12 +5,13 @@
 #pragma once
 
 #include "QOR.Conversion.h"
+#include "Revizu.Accessible.h"
 
 #include <QListWidget>
 
 namespace revizu {
 
-class TMeasurementList : public QListWidget {
+class TMeasurementList : public TFocusHonestView<QListWidget> {
     Q_OBJECT
 
 public:

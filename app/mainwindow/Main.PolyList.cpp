@@ -10,7 +10,7 @@ constexpr int NameRole = Qt::UserRole;
 
 } // namespace
 
-TPolyList::TPolyList(const QString& Name, QWidget* Parent) : QListWidget(Parent) {
+TPolyList::TPolyList(const QString& Name, QWidget* Parent) : TFocusHonestView<QListWidget>(Parent) {
     setObjectName(Name);
     setIconSize(QSize(PictureSide, PictureSide));
     setFrameShape(QFrame::NoFrame);

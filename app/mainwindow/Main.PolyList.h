@@ -2,11 +2,13 @@
 // Clicking an item (or Enter on it) acts; moving the selection with the keys does not.
 #pragma once
 
+#include "Revizu.Accessible.h"
+
 #include <QListWidget>
 
 namespace revizu {
 
-class TPolyList : public QListWidget {
+class TPolyList : public TFocusHonestView<QListWidget> {
     Q_OBJECT
 
 public:

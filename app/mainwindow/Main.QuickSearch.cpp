@@ -2,6 +2,7 @@
 
 #include "General.DM.h"
 #include "QOR.Text.h"
+#include "Revizu.Accessible.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -33,7 +34,7 @@ TQuickSearch::TQuickSearch(QWidget* Parent) : QWidget(Parent) {
     SearchEdit->setToolTip(QStringLiteral("Find any unit of any measurement by its name or abbreviation, and "
                                           "go to it with Enter.<br>A conversion typed as words (5 ft in cm) "
                                           "converts at once."));
-    CandidatesLB = new QListWidget(this);
+    CandidatesLB = new TFocusHonestView<QListWidget>(this);
     CandidatesLB->setObjectName(QStringLiteral("QuickCandidatesLB"));
     CandidatesLB->setUniformItemSizes(true);
     // The bar is narrow: long names end in an ellipsis, and their tips show them whole.
@@ -61,6 +62,7 @@ TQuickSearch::TQuickSearch(QWidget* Parent) : QWidget(Parent) {
         else
             ChooseRecent(CandidatesLB->row(Item));
     });
+    connect(CandidatesLB, &QListWidget::currentRowChanged, this, &TQuickSearch::DescribeOffer);
     SearchEdit->installEventFilter(this);
 }
 
@@ -74,6 +76,14 @@ void TQuickSearch::UpdateColours() {
 void TQuickSearch::ShowResult(const QString& Text) {
     ResultLbl->setText(Text);
     ResultLbl->setVisible(!Text.isEmpty());
+    DescribeOffer();
+}
+
+void TQuickSearch::DescribeOffer() {
+    const QListWidgetItem* Current = CandidatesLB->isHidden() ? nullptr : CandidatesLB->currentItem();
+    const QString Offer = Current != nullptr ? Current->text() : ResultLbl->text();
+    if (SearchEdit->accessibleDescription() != Offer)
+        SearchEdit->setAccessibleDescription(Offer);
 }
 
 void TQuickSearch::ShowList(const QStringList& Items, int Row) {
@@ -88,6 +98,7 @@ void TQuickSearch::ShowList(const QStringList& Items, int Row) {
         CandidatesLB->setFixedHeight(CandidatesLB->sizeHintForRow(0) * Rows + 2 * CandidatesLB->frameWidth());
     }
     CandidatesLB->setVisible(!Items.isEmpty());
+    DescribeOffer();
 }
 
 void TQuickSearch::ShowRecents() {

@@ -52,6 +52,9 @@ private:
     void ShowList(const QStringList& Items, int Row);
     void ShowRecents();
     void ChooseRecent(int Row);
+    // A screen reader stays in the box: what the box offers (the current unit of the list, or the text
+    // under the box) is the box's description, which a reader speaks as it changes.
+    void DescribeOffer();
 
     std::unique_ptr<qor::TQORUnitMatcher> FMatcher; // built at the first search
     TQuickFind FFound;
