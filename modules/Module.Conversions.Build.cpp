@@ -162,8 +162,10 @@ void TConversionsForm::CreateHeader() {
     ToValue->setObjectName(QStringLiteral("ToValue"));
     ToValue->EditLabel()->SetCaption(QStringLiteral("To:"));
     ToValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Read-only, yet in the Tab cycle: the result is what the user came for, and a screen reader reaches
+    // it only there (its text can be selected and copied).
     ToValue->SetReadOnly(true);
-    ToValue->setFocusPolicy(Qt::ClickFocus);
+    ToValue->setFocusPolicy(Qt::StrongFocus);
     DecimalPlacesSE = new qor::TQORLabeledSpinEdit(HeaderPanel);
     DecimalPlacesSE->setObjectName(QStringLiteral("DecimalPlacesSE"));
     DecimalPlacesSE->EditLabel()->SetCaption(QStringLiteral("Decimals"));

@@ -409,8 +409,17 @@ void TConversionsForm::UpdateFromValue() {
 }
 
 void TConversionsForm::UpdateToValue() {
-    QScopedValueRollback<bool> Updating(FUpdating, true);
-    ToValue->SetText(QString::fromStdString(FState.ToText()));
+    {
+        QScopedValueRollback<bool> Updating(FUpdating, true);
+        ToValue->SetText(QString::fromStdString(FState.ToText()));
+    }
+    // A screen reader stays in the from field while the user types, and speaks a change of the focused
+    // field's description: the result is that description, so it is heard without leaving the field.
+    const QString Spoken =
+        (ToValue->EditLabel()->Caption() + QLatin1Char(' ') + QString::fromStdString(FState.SpokenResult()))
+            .trimmed();
+    if (FromValue->accessibleDescription() != Spoken)
+        FromValue->setAccessibleDescription(Spoken);
 }
 
 QString TConversionsForm::ValueToStr(double Value) const {

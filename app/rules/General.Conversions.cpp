@@ -181,6 +181,13 @@ std::string TConversionState::ResultText() const {
     return FBlank || FError ? std::string() : ToText();
 }
 
+std::string TConversionState::SpokenResult() const {
+    const std::string Result = ResultText();
+    if (Result.empty())
+        return ToText();
+    return Result + ' ' + FConverter.UnitText(FMeasurement, FToUnit, qor::utfName);
+}
+
 std::string TConversionState::FullPrecisionText() const {
     if (FBlank || FError)
         return {};

@@ -127,6 +127,9 @@ public:
     std::string ToText() const;
     // The result alone as the to field shows it; empty when there is none (an error, a blank from field).
     std::string ResultText() const;
+    // The result as a screen reader says it beside the from field: the value with its unit's name
+    // ("3.6576 Metres"), ErrorText after an error, nothing for a blank from field.
+    std::string SpokenResult() const;
     // The result with every digit a double holds here (15 significant), ungrouped, without trailing zeros,
     // in the formatter's decimal separator, scientific below 1e-7 and from 1e15; a composite unit's as
     // shown. Inches shown as fractions give their decimal value. Empty when there is no result.

@@ -204,6 +204,28 @@ TEST_F(ConversionsTest, TheResultAloneIsCopiedAsShownOrWithEveryDigit) {
     }
 }
 
+TEST_F(ConversionsTest, TheSpokenResultNamesItsUnitOrSaysTheError) {
+    const struct {
+        const char* Name;
+        int From;
+        int To;
+        const char* Typed;
+        const char* Spoken;
+    } Cases[] = {
+        {"a result with its unit's name", qor::edtFeet, qor::edtMetres, "12", "3.6576 Metres"},
+        {"a composite unit in its parts", qor::edtInches, FeetInches(), "62.5", "5ft 2.5000in Feet / Inches"},
+        {"an error as the field shows it", qor::edtFeet, qor::edtMetres, "2*abc",
+         TConversionState::ErrorText},
+        {"nothing for a blank field", qor::edtFeet, qor::edtMetres, "", ""},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Distance(Case.From, Case.To);
+        Typed(Case.Typed);
+        EXPECT_EQ(State.SpokenResult(), Case.Spoken);
+    }
+}
+
 } // namespace
 
 } // namespace revizu::test
