@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
+#include <QLineEdit>
 #include <QTextDocumentFragment>
 #include <QWidget>
 
@@ -88,6 +90,18 @@ QString GroupCaption(const QWidget* Control) {
     return {};
 }
 
+// The field of an editable combo box is named apart from its box: by the label the box is tied to.
+void NameComboField(QComboBox* Combo) {
+    QLineEdit* Field = Combo->lineEdit();
+    if (Field == nullptr || !Field->accessibleName().isEmpty())
+        return;
+    QAccessibleInterface* Face = QAccessible::queryAccessibleInterface(Combo);
+    const auto Labels = Face != nullptr ? Face->relations(QAccessible::Label)
+                                        : QList<QPair<QAccessibleInterface*, QAccessible::Relation>>();
+    if (!Labels.isEmpty())
+        Field->setAccessibleName(Labels.front().first->text(QAccessible::Name).remove(QLatin1Char('&')));
+}
+
 void Describe(QWidget* Control) {
     if (Control->focusPolicy() == Qt::NoFocus || !Control->accessibleDescription().isEmpty())
         return;
@@ -119,6 +133,8 @@ void SetHint(QWidget* Control, const QString& Hint, bool Shown) {
 }
 
 void DescribeControls(QWidget* Root) {
+    for (QComboBox* Combo : Root->findChildren<QComboBox*>())
+        NameComboField(Combo);
     Describe(Root);
     for (QWidget* Control : Root->findChildren<QWidget*>())
         Describe(Control);

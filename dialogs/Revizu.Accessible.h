@@ -20,15 +20,15 @@ void WatchAccessibleTexts();
 void SetHint(QWidget* Control, const QString& Hint, bool Shown);
 
 // Gives every focusable control under Root (Root included) that still has no description the caption of
-// its group, or else its own name.
+// its group, or else its own name; the field of an editable combo box with no name of its own takes the
+// label of its box.
 void DescribeControls(QWidget* Root);
 
 // An item view that tells a screen reader of its current item as the focus only while it has the focus.
 // Qt's views report every change of the current item as a focus event, also one the program makes in a
 // view the user is not in (a grid reloaded, a row found by a search), and a reader then follows that view
 // instead of the user.
-template <class TView>
-class TFocusHonestView : public TView {
+template <class TView> class TFocusHonestView : public TView {
 public:
     using TView::TView;
 

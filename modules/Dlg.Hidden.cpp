@@ -49,6 +49,7 @@ THiddenForm::THiddenForm(QWidget* Parent, qor::TQORMeasurement Measurement)
 
     LB = new QListWidget(this);
     LB->setObjectName(QStringLiteral("LB"));
+    LB->setAccessibleName(QStringLiteral("Hidden Units"));
     LB->setFont(GeneralDM->Font());
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);

@@ -219,6 +219,30 @@ void TConversionsForm::CreateMainPanel() {
     ToPM = CreateGridMenu(ToSide(), "ToPM");
 }
 
+void TConversionsForm::NameControls() {
+    // The two sides have the same buttons, and the tool bar and the log both a Copy and a Clear: a screen
+    // reader tells them apart by these names (their captions and tips stay as they are).
+    const struct {
+        QWidget* Control;
+        const char* Name;
+    } Names[] = {
+        {FromSIBtn, "From: go to the primary SI unit"},
+        {ToSIBtn, "To: go to the primary SI unit"},
+        {FromHideBtn, "From: hide the selected unit"},
+        {ToHideBtn, "To: hide the selected unit"},
+        {FromSearch, "From: search the units for a text"},
+        {ToSearch, "To: search the units for a text"},
+        {FromSearchBtn, "From: find the next unit that contains the search text"},
+        {ToSearchBtn, "To: find the next unit that contains the search text"},
+        {FromGrid, "From: units"},
+        {ToGrid, "To: units"},
+        {CopyBtn, "Copy the conversion"},
+        {ClearBtn, "Clear all fields"},
+    };
+    for (const auto& Entry : Names)
+        Entry.Control->setAccessibleName(QString::fromUtf8(Entry.Name));
+}
+
 QMenu* TConversionsForm::CreateGridMenu(TSide Side, const char* Name) {
     auto* Menu = new QMenu(Side.Grid);
     Menu->setObjectName(QString::fromLatin1(Name));

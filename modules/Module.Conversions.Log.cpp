@@ -95,6 +95,9 @@ TLogPanel::TLogPanel(QWidget* Parent) : QWidget(Parent), FComment{.Author = Gene
                   QStringLiteral("<b>Deletes</b> currently selected log entry. <br>ShortCut: [Alt-F3]"));
     FFirstRow->addStretch(1);
     FSecondRow->addStretch(1);
+    // The page's tool bar has a Copy and a Clear too: a screen reader tells the log's apart by name.
+    ClearLogBtn->setAccessibleName(QStringLiteral("Clear the log"));
+    CopyLogBtn->setAccessibleName(QStringLiteral("Copy the log"));
 
     LogLB = new TFocusHonestView<QListWidget>(this);
     LogLB->setObjectName(QStringLiteral("LogLB"));

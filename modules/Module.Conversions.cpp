@@ -70,6 +70,7 @@ TConversionsForm::TConversionsForm(QWidget* Parent)
     CreateToolBar();
     CreateHeader();
     CreateMainPanel();
+    NameControls();
     // The log takes the page's conversion line; Edit Hide opens the hidden-units dialog.
     LogPanel = new TLogPanel(this);
     // Only Log asks for the line: logging the conversion is using it.

@@ -141,6 +141,7 @@ private:
     void CreateToolBar();
     void CreateHeader();
     void CreateMainPanel();
+    void NameControls();
     QMenu* CreateGridMenu(TSide Side, const char* Name);
     void ConnectSide(TSide Side);
     TSide FromSide() { return {FromGrid, FromSearch, &FFromFinder, true}; }

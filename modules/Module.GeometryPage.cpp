@@ -78,6 +78,14 @@ TGeometryPage::TGeometryPage(QWidget* Parent, int HelpTopic, const QString& Capt
         Button->setObjectName(QString::fromLatin1(Info.Name) + QStringLiteral("CalcBtn"));
         Button->setIcon(RevizuPicture(QStringLiteral("Calculator24")));
         Button->setToolTip(QStringLiteral("Popup Calculator"));
+        // The group's fields repeat the labels above them, and every field has a calculator button: a
+        // screen reader hears which value each one is, by its hint, and which field a button is for.
+        QString Spoken = Index >= FFirstGroup ? QString::fromUtf8(Info.Hint) : Edit->EditLabel()->Caption();
+        while (Spoken.endsWith(QLatin1Char('.')) || Spoken.endsWith(QLatin1Char(':')))
+            Spoken.chop(1);
+        if (Index >= FFirstGroup)
+            Edit->setAccessibleName(Spoken);
+        Button->setAccessibleName(QStringLiteral("Popup Calculator for ") + Spoken);
         connect(Button, &QToolButton::clicked, this, [this, Index] { CalcBtnClick(Index); });
         FEdits.push_back(Edit);
         FCalcBtns.push_back(Button);

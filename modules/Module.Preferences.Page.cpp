@@ -101,6 +101,9 @@ void TPrefPage::ShowColorPickerTexts(std::initializer_list<TColorPickerTexts> Pi
         Entry.Picker.Combo->SetLanguage(US ? qor::elEnglishUS : qor::elEnglishInt);
         SetHint(Entry.Picker.Combo, SpelledForLanguage(QString::fromLatin1(Entry.Hint), US));
         SetHint(Entry.Picker.PickBtn, PickHint);
+        // Three buttons show "...": a screen reader hears which colour each one picks.
+        Entry.Picker.PickBtn->setAccessibleName(SpelledForLanguage(
+            QStringLiteral("Choose the %1 from Dialog").arg(QString::fromLatin1(Entry.Caption)), US));
     }
 }
 

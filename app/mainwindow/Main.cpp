@@ -105,6 +105,11 @@ void TMainForm::BuildNavBar() {
 TPolyList* TMainForm::BuildList(TModuleGroup Group) {
     static constexpr const char* Names[ModuleGroupCount] = {nullptr, "ToolsPL", "SetupPL", "InfoPL"};
     auto* List = new TPolyList(QString::fromLatin1(Names[Group]));
+    // Named by its panel's caption, as the measurement list is.
+    for (const TNavPanelInfo& Panel : NavPanels()) {
+        if (Panel.Group == Group)
+            List->setAccessibleName(QString::fromUtf8(Panel.Caption));
+    }
     for (const TNavItemInfo& Item : NavItems()) {
         if (Item.Group == Group)
             List->AddItem(QString::fromLatin1(Item.Name), QString::fromUtf8(Item.Caption),
