@@ -4,6 +4,7 @@
 #include "General.Conversions.h"
 #include "General.DM.h"
 #include "General.Help.h"
+#include "Revizu.CheckList.h"
 
 #include "QOR.Conversion.Components.h"
 
@@ -47,7 +48,7 @@ THiddenForm::THiddenForm(QWidget* Parent, qor::TQORMeasurement Measurement)
         QStringLiteral("<b>Check</b> all units (except the primary SI Unit.<br>ShortCut: [Alt-A]"));
     BarLayout->addStretch(1);
 
-    LB = new QListWidget(this);
+    LB = new TCheckList(this);
     LB->setObjectName(QStringLiteral("LB"));
     LB->setAccessibleName(QStringLiteral("Hidden Units"));
     LB->setFont(GeneralDM->Font());
