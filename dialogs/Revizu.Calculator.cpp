@@ -73,7 +73,6 @@ TCalculatorForm::TCalculatorForm(qor::TQORCalculator& Calculator, qor::TQORForma
 
     CalcPanel = new QWidget(this);
     CalcPanel->setObjectName(QStringLiteral("CalcPanel"));
-    CalcPanel->setFocusPolicy(Qt::StrongFocus);
     CalcPanel->setAccessibleName(QStringLiteral("Keypad"));
     CalcPanel->setFont(Look.Font());
 
@@ -81,6 +80,10 @@ TCalculatorForm::TCalculatorForm(qor::TQORCalculator& Calculator, qor::TQORForma
     BuildDisplays(Look);
     BuildTools(Look);
     BuildKeypad(Look);
+    // The keyboard goes to the value display, the keys acting through the window's own filter: a screen
+    // reader then reads the value where the focus is, and hears each result as the display changes.
+    CalcPanel->setFocusProxy(ValueDisplay);
+    ValueDisplay->setFocusPolicy(Qt::StrongFocus);
 
     TakeEngineNotices();
     UpdateDecimalPlaces();
@@ -299,6 +302,9 @@ void TCalculatorForm::Click(std::string_view Name) {
 
 bool TCalculatorForm::eventFilter(QObject* Watched, QEvent* Event) {
     const QEvent::Type Type = Event->type();
+    // The display takes the focus for a screen reader's sake only: it shows its value unselected.
+    if (Type == QEvent::FocusIn && Watched == ValueDisplay)
+        QMetaObject::invokeMethod(ValueDisplay, &QLineEdit::deselect, Qt::QueuedConnection);
     if (Type != QEvent::KeyPress && Type != QEvent::MouseButtonPress)
         return QDialog::eventFilter(Watched, Event);
     const auto* Widget = qobject_cast<QWidget*>(Watched);
