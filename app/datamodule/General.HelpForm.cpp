@@ -7,7 +7,9 @@
 #include "Revizu.Product.h"
 
 #include <QAction>
+#include <QShortcut>
 #include <QStyle>
+#include <QTextBlock>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -29,6 +31,14 @@ QVariant THelpBrowser::loadResource(int Type, const QUrl& Name) {
     if (Name.scheme() == QLatin1String("qrc") || Name.toString().startsWith(QLatin1Char(':')))
         return QTextBrowser::loadResource(Type, Name);
     return {};
+}
+
+bool THelpBrowser::focusNextPrevChild(bool Next) {
+    // Shift+Tab before any link is chosen leaves the page for the tool bar, rather than wrapping round to
+    // the page's last link: the keyboard reaches the tool bar both ways.
+    if (!Next && !textCursor().hasSelection())
+        return QTextEdit::focusNextPrevChild(false);
+    return QTextBrowser::focusNextPrevChild(Next);
 }
 
 THelpForm::THelpForm() {
@@ -58,6 +68,17 @@ THelpForm::THelpForm() {
     connect(Contents, &QAction::triggered, this, [this] { ShowTopic(htContents); });
     connect(Browser, &QTextBrowser::backwardAvailable, Back, &QAction::setEnabled);
     connect(Browser, &QTextBrowser::forwardAvailable, Forward, &QAction::setEnabled);
+    // A screen reader names the page by its heading, as the eye reads it.
+    connect(Browser, &QTextBrowser::sourceChanged, Browser, [this] {
+        const QString Heading = Browser->document()->firstBlock().text().trimmed();
+        Browser->setAccessibleName(Heading.isEmpty() ? windowTitle() : Heading);
+    });
+    // A tool bar's buttons take no focus of their own: these do, so the keyboard reaches them with Tab.
+    for (QAction* Action : {Back, Forward, Contents})
+        ToolBar->widgetForAction(Action)->setFocusPolicy(Qt::TabFocus);
+    // The window closes as other viewers do, from the keyboard too.
+    for (const QKeySequence& Keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(Keys, this), &QShortcut::activated, this, &QWidget::close);
 
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);

@@ -16,6 +16,9 @@ public:
     using QTextBrowser::QTextBrowser;
 
     QVariant loadResource(int Type, const QUrl& Name) override;
+
+protected:
+    bool focusNextPrevChild(bool Next) override;
 };
 
 class THelpForm : public QWidget {

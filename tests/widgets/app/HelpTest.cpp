@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QToolBar>
 
 using namespace revizu;
 using namespace revizu::test;
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void aTopicWithoutAPageOpensTheContents();
     void f1OpensTheTopicOfTheWindowInFront_data();
     void f1OpensTheTopicOfTheWindowInFront();
+    void theHelpClosesByKeysAndItsToolBarTakesTheFocus_data();
+    void theHelpClosesByKeysAndItsToolBarTakesTheFocus();
     void rendersTheHelp();
 };
 
@@ -119,6 +122,31 @@ void HelpTest::f1OpensTheTopicOfTheWindowInFront() {
     QVERIFY(Help && Help->isVisible());
     QCOMPARE(Help->Topic(), Topic);
     Help->close();
+}
+
+void HelpTest::theHelpClosesByKeysAndItsToolBarTakesTheFocus_data() {
+    QTest::addColumn<int>("Key");
+    QTest::addColumn<int>("Modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+void HelpTest::theHelpClosesByKeysAndItsToolBarTakesTheFocus() {
+    QFETCH(int, Key);
+    QFETCH(int, Modifiers);
+    THelpCtrl& Help = F->DM->Help();
+    Help.ShowTopic(htMainWindow);
+    THelpForm* Form = Help.Form();
+    QVERIFY(QTest::qWaitForWindowActive(Form));
+    // A screen reader names the page by its heading.
+    QCOMPARE(Form->Browser->accessibleName(), QStringLiteral("Converting a value"));
+    Form->Browser->setFocus();
+    // Shift+Tab from the page's first link leads back into the tool bar.
+    QTest::keyClick(Form->Browser, Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget* Focused = QApplication::focusWidget();
+    QVERIFY(Focused != nullptr && Form->ToolBar->isAncestorOf(Focused));
+    QTest::keyClick(Focused, Qt::Key(Key), Qt::KeyboardModifiers(Modifiers));
+    QVERIFY(!Form->isVisible());
 }
 
 void HelpTest::rendersTheHelp() {
