@@ -9,6 +9,8 @@ packages=(
     python3
     # The desktop program: Qt 6 Widgets, SVG pictures, printing and network (qt6-base-dev), secrets.
     qt6-base-dev qt6-svg-dev qtkeychain-qt6-dev
+    # The accessibility tests switch Qt's accessibility on through its private platform interface.
+    qt6-base-private-dev
     # Its tests and pictures of its windows: a font for offscreen text, a virtual X display with
     # keyboard and clipboard tools, and PDF tools for printed output.
     fonts-dejavu-core xvfb xauth xdotool xclip poppler-utils
