@@ -7,10 +7,12 @@
 #include "QtTestSupport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QLocale>
 #include <QMetaMethod>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -49,6 +51,10 @@ int main(int argc, char** argv) {
     // environment: the neutral one, before anything reads it (with UTF-8 characters, which Qt wants).
     qputenv("LC_ALL", "C.UTF-8");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // What Qt keeps per user (the file dialog's history) goes to a folder of the run's own, never to the
+    // user's configuration, however the program is started.
+    const QTemporaryDir Configuration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Configuration.path()));
     const std::unique_ptr<QApplication> App = revizu::test::CreateTestApplication(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(
