@@ -431,6 +431,10 @@ void TConversionsForm::SetFromText(const QString& Text) {
     FromValue->SetText(Text);
 }
 
+void TConversionsForm::FocusFromValue() {
+    FocusForTyping(FromValue);
+}
+
 void TConversionsForm::ApplyDecimals() {
     FloatSettings().SetDecimalPlaces(static_cast<std::uint8_t>(DecimalPlacesSE->Value()));
     UpdateFromValue();

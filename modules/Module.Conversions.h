@@ -56,6 +56,7 @@ public:
     void SetToRow(int Row) override;
     bool SelectUnits(int FromUnit, int ToUnit) override;
     void SetFromText(const QString& Text) override;
+    void FocusFromValue() override;
     QString ConversionLine(bool Abbreviations) const override;
 
     void UpdatePreferences() override;

@@ -31,6 +31,9 @@ public:
     virtual bool SelectUnits(int FromUnit, int ToUnit) = 0;
     // Puts Text into the from field as if it had been typed.
     virtual void SetFromText(const QString& Text) = 0;
+    // Gives the from field the focus with its text selected, so that typing replaces the value: the one
+    // way the program puts the focus there (the start, the page shown, a quick search done).
+    virtual void FocusFromValue() = 0;
     // The conversion on show as Copy puts it on the clipboard, with unit names or abbreviations.
     virtual QString ConversionLine(bool Abbreviations) const = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QLayout>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -15,6 +16,13 @@ TModulePage::TModulePage(QWidget* Parent, int HelpTopic) : QWidget(Parent), FHel
 
 QAbstractButton* TModulePage::Button(const char* Name) const {
     return findChild<QAbstractButton*>(QString::fromLatin1(Name));
+}
+
+void FocusForTyping(QWidget* Control) {
+    Control->setFocus(Qt::OtherFocusReason);
+    // Qt selects a field's text only for a focus that comes by Tab or a shortcut.
+    if (auto* Field = qobject_cast<QLineEdit*>(Control))
+        Field->selectAll();
 }
 
 void InvalidateLayout(QLayout* Layout) {

@@ -50,6 +50,10 @@ private:
 // the whole area when there is room, and never less than its minimum size.
 QScrollArea* NewScrollingBody(QWidget* Content, QWidget* Parent);
 
+// Gives Control the focus as the program does (a page shown, the start, a quick search done): a field's
+// text is selected, so that typing replaces it, as after Tab.
+void FocusForTyping(QWidget* Control);
+
 // Forgets the sizes Layout and the layouts in it measured: a widget not shown yet hears of no change in its
 // children's sizes by itself.
 void InvalidateLayout(QLayout* Layout);

@@ -158,6 +158,8 @@ void TMainForm::FormActivate() {
         Conversions->SetToRow(Prefs.ToListIndex);
         Conversions->UpdateFromValue();
         Conversions->DoConvert();
+        // Showing the page above selected the field's text; the value written since has replaced it.
+        Conversions->FocusFromValue();
         // Its preferences need no second run: the page was made above, after they were loaded and applied.
     }
     FFirstRun = false;
@@ -236,7 +238,7 @@ void TMainForm::DisplayForm(int I) {
         Page->UpdateDecimals();
     if (Info->Focus != nullptr) {
         if (auto* Control = Page->findChild<QWidget*>(QString::fromLatin1(Info->Focus)))
-            Control->setFocus();
+            FocusForTyping(Control);
     }
     if (TPolyList* List = ListOf(Info->Group); List != nullptr && Info->Item >= 0)
         List->SelectRow(Info->Item);

@@ -49,6 +49,8 @@ class ConversionsPageTest : public TShellTestCase {
 
 private Q_SLOTS:
     void theStartShowsOneInTheFirstUnitsOfBothGrids();
+    void aFieldFocusedByTheProgramIsReplacedByTyping_data();
+    void aFieldFocusedByTheProgramIsReplacedByTyping();
     void typingAnExpressionConvertsAtOnceAndLeavingShowsItsValue();
     void swappingAfterRoundingKeepsTheExactValue();
     void theThreeSwapsExchangeWhatTheySay();
@@ -100,6 +102,36 @@ void ConversionsPageTest::theStartShowsOneInTheFirstUnitsOfBothGrids() {
     QCOMPARE(Conversions->ShowAbbrevBtn->text(),
              F->DM->Preferences.ShowAbbrev ? QStringLiteral("Hide Abbrev") : QStringLiteral("Show Abbrev"));
     QCOMPARE(Conversions->ToggleHideBtn->text(), QStringLiteral("Show Hidden"));
+}
+
+void ConversionsPageTest::aFieldFocusedByTheProgramIsReplacedByTyping_data() {
+    QTest::addColumn<int>("Before"); // a page shown first, 0 for none
+    QTest::addColumn<int>("Module");
+    QTest::addColumn<QString>("Field");
+    QTest::newRow("the from field at the start") << 0 << int(modConversions) << "FromValue";
+    QTest::newRow("the from field after another page")
+        << int(modCircleCalc) << int(modConversions) << "FromValue";
+    QTest::newRow("the circle's radius") << 0 << int(modCircleCalc) << "Radius";
+}
+
+void ConversionsPageTest::aFieldFocusedByTheProgramIsReplacedByTyping() {
+    QFETCH(int, Before);
+    QFETCH(int, Module);
+    QFETCH(QString, Field);
+    TMainForm& Main = F->Start();
+    if (Before != 0)
+        Main.ShowModule(Before);
+    if (Module != Main.CurrentModule())
+        Main.ShowModule(Module);
+    auto* Edit = Main.Page(Module)->findChild<QLineEdit*>(Field);
+    QVERIFY(Edit);
+    QCOMPARE(QApplication::focusWidget(), Edit);
+    QVERIFY(!Edit->text().isEmpty());
+    QCOMPARE(Edit->selectedText(), Edit->text());
+    QTest::keyClicks(Edit, QStringLiteral("12"));
+    QCOMPARE(Edit->text(), QStringLiteral("12"));
+    if (Module == modConversions)
+        QCOMPARE(Page(Main)->ToValue->text(), QStringLiteral("12.0000"));
 }
 
 void ConversionsPageTest::typingAnExpressionConvertsAtOnceAndLeavingShowsItsValue() {
