@@ -159,7 +159,9 @@ QStringList TLogPanel::Lines() const {
 
 void TLogPanel::UpdateHideLog() {
     const bool Hidden = GeneralDM->Preferences.HideLog;
-    for (QToolButton* Button : {LogBtn, ClearLogBtn, CopyLogBtn, SaveLogBtn, PrintLogBtn, CommentsLogBtn}) {
+    // Delete too: no button and no key changes lines the user cannot see.
+    for (QToolButton* Button :
+         {LogBtn, ClearLogBtn, CopyLogBtn, SaveLogBtn, PrintLogBtn, CommentsLogBtn, DelLogLine}) {
         Button->setVisible(!Hidden);
     }
     HideLogBtn->setIcon(RevizuPicture(Hidden ? QStringLiteral("Show24") : QStringLiteral("Hide24")));

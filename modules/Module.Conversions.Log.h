@@ -35,8 +35,8 @@ public:
     void AddLogLine(const QString& Text);
     QStringList Lines() const;
 
-    // Shows or hides the log as the preference "Hide Log" says: hidden, only the tool bar with Hide and
-    // Delete stays; the lines are kept.
+    // Shows or hides the log as the preference "Hide Log" says: hidden, only the tool bar with Show Log
+    // stays, and the lines are kept as they are.
     void UpdateHideLog();
     void UpdatePreferences();
 

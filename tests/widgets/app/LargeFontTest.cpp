@@ -181,7 +181,8 @@ void LargeFontTest::theLogToolBarNeverCutsACaption() {
         QVERIFY2(Button->geometry().right() < Log->width(), qPrintable(Button->objectName()));
         QVERIFY2(Button->toolButtonStyle() != Qt::ToolButtonIconOnly, qPrintable(Button->objectName()));
     }
-    QCOMPARE(Log->DelLogLine->y() > Log->LogBtn->y() + Log->LogBtn->height() / 2, TwoRows);
+    // Hide Log, on the bar whether the log is shown or not, goes to the second row with those after Print.
+    QCOMPARE(Log->HideLogBtn->y() > Log->LogLbl->y() + Log->LogLbl->height() / 2, TwoRows);
     // The panel is as high as its tool bar needs, and no higher when the log is hidden.
     QVERIFY(Log->height() >= Log->LogTB->sizeHint().height());
     if (Hidden)

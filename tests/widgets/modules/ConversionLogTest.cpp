@@ -108,6 +108,8 @@ private Q_SLOTS:
     void theHiddenUnitsDialogSortsAsTheUnitGrids();
     void compositeUnitsHideAtOnce();
     void theConversionsPageLogsItsLineAndEditHideOpensTheDialog();
+    void noKeyChangesTheLogWhileItIsHidden_data();
+    void noKeyChangesTheLogWhileItIsHidden();
     void rendersTheLogAndItsDialogs();
 
 private:
@@ -219,7 +221,7 @@ void ConversionLogTest::hidingKeepsTheLinesAndShowingBringsThemBack() {
     for (QToolButton* Button : {Log->LogBtn, Log->ClearLogBtn, Log->CopyLogBtn, Log->SaveLogBtn,
                                 Log->PrintLogBtn, Log->CommentsLogBtn})
         QVERIFY(!Button->isVisible());
-    QVERIFY(Log->DelLogLine->isVisible());
+    QVERIFY(!Log->DelLogLine->isVisible());
     QVERIFY(!Log->LogLB->isVisible());
     QVERIFY(Log->height() < 60);
     QCOMPARE(Log->Lines().size(), 2);
@@ -535,6 +537,47 @@ void ConversionLogTest::theConversionsPageLogsItsLineAndEditHideOpensTheDialog()
     Press(Qt::Key_E, Qt::AltModifier);
     QVERIFY(Opened);
     QCOMPARE(Edited, Page->State().Measurement());
+}
+
+void ConversionLogTest::noKeyChangesTheLogWhileItIsHidden_data() {
+    QTest::addColumn<int>("Key");
+    QTest::addColumn<int>("Modifiers");
+    const int None = int(Qt::NoModifier);
+    QTest::newRow("F2 logs") << int(Qt::Key_F2) << None;
+    QTest::newRow("Shift+F2 drops the log menu") << int(Qt::Key_F2) << int(Qt::ShiftModifier);
+    QTest::newRow("F3 clears") << int(Qt::Key_F3) << None;
+    QTest::newRow("F4 copies the log") << int(Qt::Key_F4) << None;
+    QTest::newRow("Alt+F3 deletes the selected line") << int(Qt::Key_F3) << int(Qt::AltModifier);
+}
+
+void ConversionLogTest::noKeyChangesTheLogWhileItIsHidden() {
+    QFETCH(int, Key);
+    QFETCH(int, Modifiers);
+    auto* Page = Show<TConversionsForm>(modConversions);
+    QVERIFY(Page != nullptr);
+    TLogPanel* Log = Page->LogPanel;
+    const auto Press = [Page](int Pressed, int With) {
+        Page->FromValue->setFocus();
+        QTest::keyClick(Page->FromValue, Qt::Key(Pressed), Qt::KeyboardModifiers(With));
+    };
+    Press(Qt::Key_F2, Qt::NoModifier);
+    Press(Qt::Key_F2, Qt::NoModifier);
+    const QStringList Lines = Log->Lines();
+    QCOMPARE(Lines.size(), 2);
+    Log->LogLB->setCurrentRow(0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    Press(Qt::Key_F8, Qt::NoModifier);
+    QVERIFY(!Log->LogLB->isVisible());
+    // What the hidden log still shows takes no key either: Show Log alone stays.
+    QVERIFY(!Log->DelLogLine->isVisible());
+    Press(Key, Modifiers);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(Log->Lines(), Lines);
+    QCOMPARE(Clipboard(), QStringLiteral("kept"));
+    Press(Qt::Key_F8, Qt::NoModifier);
+    QVERIFY(Log->LogLB->isVisible());
+    QCOMPARE(Log->Lines(), Lines);
 }
 
 void ConversionLogTest::rendersTheLogAndItsDialogs() {
