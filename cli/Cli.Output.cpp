@@ -29,6 +29,16 @@ void TOutput::Flush() {
     FlushOutput(FStream);
 }
 
+namespace {
+
+// A conversion of differences where a difference is not a reading (temperatures): its output says so.
+bool IsDifference(const TSession& Session, const TConversion& Conversion) {
+    return Session.Options().Difference &&
+           qor::TQORUnitConversion::IntervalsDiffer(Conversion.Units.From.Measurement);
+}
+
+} // namespace
+
 void AppendConversionLine(std::string& Out, const TSession& Session, const TConversion& Conversion) {
     if (Session.Options().Terse) {
         Out += Conversion.ResultText;
@@ -38,7 +48,8 @@ void AppendConversionLine(std::string& Out, const TSession& Session, const TConv
     qor::QORAppendConversionLine(Out, {.FromText = Conversion.ValueText,
                                        .FromUnit = Session.UnitText(Conversion.Units.From, Abbrev),
                                        .ToText = Conversion.ResultText,
-                                       .ToUnit = Session.UnitText(Conversion.Units.To, Abbrev)});
+                                       .ToUnit = Session.UnitText(Conversion.Units.To, Abbrev),
+                                       .Difference = IsDifference(Session, Conversion)});
 }
 
 namespace {
@@ -77,6 +88,10 @@ void AppendConversionJson(std::string& Out, const TSession& Session, const TRequ
         AppendUnit(Json, Session, "to", Conversion->Units.To);
         Json.NumberField("result", Conversion->Result);
         Json.Field("text", Conversion->ResultText);
+        if (IsDifference(Session, *Conversion)) {
+            Json.Key("difference");
+            Json.Bool(true);
+        }
     }
     Json.EndObject();
 }

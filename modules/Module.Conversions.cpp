@@ -569,7 +569,8 @@ QString TConversionsForm::ConversionLine(bool Abbreviations) const {
                                                           .ToText = ToText,
                                                           .ToUnit = ToUnit,
                                                           .ScaleFrom = ScaleValue(Scale1),
-                                                          .ScaleTo = ScaleValue(Scale2)}));
+                                                          .ScaleTo = ScaleValue(Scale2),
+                                                          .Difference = FState.ConvertsDifference()}));
 }
 
 void TConversionsForm::Copy(bool Abbreviations) {

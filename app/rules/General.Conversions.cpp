@@ -98,6 +98,10 @@ std::string UnitsCounterText(int Units, int Hidden, int Measurements) {
 TConversionState::TConversionState(const qor::TQORUnitConversion& Converter, qor::TQORCalculator& Calculator)
     : FConverter(Converter), FCalculator(Calculator) {}
 
+bool TConversionState::ConvertsDifference() const {
+    return FDifference && qor::TQORUnitConversion::IntervalsDiffer(FMeasurement);
+}
+
 bool TConversionState::FromIsComposite() const {
     return FConverter.IsComposite(FMeasurement, FFromUnit);
 }

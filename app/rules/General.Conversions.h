@@ -96,6 +96,9 @@ public:
     // Temperatures converted as intervals (10 °C is 18 °F), not readings; no effect on other measurements.
     bool Difference() const { return FDifference; }
     void SetDifference(bool Value) { FDifference = Value; }
+    // The values are differences, and differences of this measurement are not readings: every text of
+    // the conversion says so.
+    bool ConvertsDifference() const;
     // Inches and feet / inches shown as the nearest 1/Fraction of an inch; 0: as decimals.
     int Fraction() const { return FFraction; }
     void SetFraction(int Value) { FFraction = Value; }

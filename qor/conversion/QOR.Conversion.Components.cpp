@@ -217,7 +217,7 @@ double TQORUnitConversion::DoConversion(int Measurement, int FromIndex, int ToIn
 }
 
 double TQORUnitConversion::DoDifference(int Measurement, int FromIndex, int ToIndex, double FromValue) const {
-    if (Measurement == ectTemperature) {
+    if (IntervalsDiffer(Measurement)) {
         return TQORTemperatureConversion::ConvertDifference(
             FromValue, static_cast<TQORTemperature>(FromIndex), static_cast<TQORTemperature>(ToIndex));
     }
@@ -318,8 +318,9 @@ std::string TQORUnitConversion::DoubleToMinutesSecondsStr(double Value) const {
 // ---------------------------------------------------------------------------------------------------------
 
 void QORAppendConversionLine(std::string& Out, const TQORConversionLine& Line) {
-    Out.append(Line.FromText).append(1, ' ').append(Line.FromUnit);
-    Out.append(" = ").append(Line.ToText).append(1, ' ').append(Line.ToUnit);
+    const std::string_view Difference = Line.Difference ? " difference" : "";
+    Out.append(Line.FromText).append(1, ' ').append(Line.FromUnit).append(Difference);
+    Out.append(" = ").append(Line.ToText).append(1, ' ').append(Line.ToUnit).append(Difference);
     if (Line.ScaleFrom != 1 || Line.ScaleTo != 1) {
         Out.append(" (Scale ").append(std::to_string(Line.ScaleFrom)).append(1, ':');
         Out.append(std::to_string(Line.ScaleTo)).append(1, ')');

@@ -29,7 +29,8 @@ struct TQORUnitListRow {
 enum TQORUnitTextForm : int { utfName, utfAbbrev };
 
 // The conversion line of Copy and the log, from the texts as shown: "1.0000 Feet = 0.3048 Metres", followed
-// by " (Scale 1:87)" when either side of the scale is not 1.
+// by " (Scale 1:87)" when either side of the scale is not 1. A difference names itself after each unit
+// ("10.0000 Celsius difference = 18.0000 Fahrenheit difference"): as a reading the line would be false.
 struct TQORConversionLine {
     std::string_view FromText{};
     std::string_view FromUnit{};
@@ -37,6 +38,7 @@ struct TQORConversionLine {
     std::string_view ToUnit{};
     int ScaleFrom = 1;
     int ScaleTo = 1;
+    bool Difference = false;
 };
 void QORAppendConversionLine(std::string& Out, const TQORConversionLine& Line);
 std::string QORConversionLine(const TQORConversionLine& Line);
@@ -95,6 +97,9 @@ public:
     // The same for an interval (the difference of two values): temperatures convert by the size of their
     // degrees alone; every other unit converts an interval as it converts a value.
     double DoDifference(int Measurement, int FromIndex, int ToIndex, double FromValue) const;
+    // Whether DoDifference differs from DoConversion for the measurement (its scales do not share their
+    // zero): only there is a converted difference marked as one.
+    static bool IntervalsDiffer(int Measurement) { return Measurement == ectTemperature; }
 
     // Composite entries, forwarded to the measurement's object (Composite counts from 0 within the
     // measurement; the rules of an entry are at TQORBaseConversion::TryParseComposite). Values are in the

@@ -112,6 +112,12 @@ TEST(ConversionLine, NamesAbbreviationsAndScale) {
         {"composite texts",
          {"5ft 3.0000in", "Feet / Inches", "1.6002", "Metres"},
          "5ft 3.0000in Feet / Inches = 1.6002 Metres"},
+        {"a difference",
+         {"10.0000", "Celsius", "18.0000", "Fahrenheit", 1, 1, true},
+         "10.0000 Celsius difference = 18.0000 Fahrenheit difference"},
+        {"a difference at a scale",
+         {"1", "K", "2", "°C", 1, 2, true},
+         "1 K difference = 2 °C difference (Scale 1:2)"},
     };
     for (const TCase& Case : Cases) {
         EXPECT_EQ(QORConversionLine(Case.Line), Case.Expected) << Case.Name;

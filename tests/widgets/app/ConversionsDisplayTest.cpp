@@ -1,5 +1,8 @@
-// The conversions page's display options, with real keys and clicks: temperature differences and inches
-// as fractions, each shown only where it means something.
+// The conversions page's display options, with real keys and clicks: temperature differences (and every
+// text that leaves the page saying they are differences) and inches as fractions, each shown only where it
+// means something.
+#include "Main.QuickSearch.h"
+#include "Module.Conversions.Log.h"
 #include "Module.Conversions.h"
 #include "QOR.Conversion.Distance.h"
 #include "QOR.Conversion.Temperature.h"
@@ -9,7 +12,10 @@
 #include "TypingSupport.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
+#include <QMenu>
 
 using namespace revizu;
 using namespace revizu::test;
@@ -31,6 +37,8 @@ class ConversionsDisplayTest : public TShellTestCase {
 
 private Q_SLOTS:
     void theDifferenceSwitchConvertsTemperatureIntervals();
+    void everyTextOfATemperatureDifferenceSaysItIsOne_data();
+    void everyTextOfATemperatureDifferenceSaysItIsOne();
     void inchesShowAsTheNearestFractionAndReadBack_data();
     void inchesShowAsTheNearestFractionAndReadBack();
 
@@ -58,6 +66,52 @@ void ConversionsDisplayTest::theDifferenceSwitchConvertsTemperatureIntervals() {
     // Other measurements have no such switch.
     Conversions->LoadUnits(qor::ectDistance);
     QVERIFY(!Conversions->DifferenceCB->isVisibleTo(Conversions));
+}
+
+void ConversionsDisplayTest::everyTextOfATemperatureDifferenceSaysItIsOne_data() {
+    QTest::addColumn<QString>("Way");
+    QTest::addColumn<bool>("Difference");
+    QTest::addColumn<QString>("Text");
+    const QString Marked = QStringLiteral("10.0000 Celsius difference = 18.0000 Fahrenheit difference");
+    QTest::newRow("copied") << "copy" << true << Marked;
+    QTest::newRow("copied with abbreviations")
+        << "abbrev" << true << QStringLiteral("10.0000 °C difference = 18.0000 °F difference");
+    QTest::newRow("logged") << "log" << true << Marked;
+    QTest::newRow("the quick search's answer")
+        << "quick" << true << QStringLiteral("10 Celsius difference = 18.0000 Fahrenheit difference");
+    QTest::newRow("a reading is no difference")
+        << "copy" << false << QStringLiteral("10.0000 Celsius = 50.0000 Fahrenheit");
+}
+
+void ConversionsDisplayTest::everyTextOfATemperatureDifferenceSaysItIsOne() {
+    QFETCH(QString, Way);
+    QFETCH(bool, Difference);
+    QFETCH(QString, Text);
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Page(Main);
+    Conversions->LoadUnits(qor::ectTemperature);
+    QVERIFY(Conversions->SelectUnits(qor::ettCelsius, qor::ettFahrenheit));
+    if (Difference)
+        QTest::mouseClick(Conversions->DifferenceCB, Qt::LeftButton);
+    QCOMPARE(Conversions->DifferenceCB->isChecked(), Difference);
+    TypeInto(Conversions->FromValue, QStringLiteral("10"));
+    QString Left;
+    if (Way == QLatin1String("copy")) {
+        QTest::keyClick(Conversions->FromValue, Qt::Key_C, Qt::ControlModifier);
+        Left = QApplication::clipboard()->text();
+    } else if (Way == QLatin1String("abbrev")) {
+        Conversions->ClearPM->actions().at(1)->trigger();
+        Left = QApplication::clipboard()->text();
+    } else if (Way == QLatin1String("log")) {
+        QTest::keyClick(Conversions->FromValue, Qt::Key_F2);
+        Left = Conversions->LogPanel->Lines().value(0);
+    } else {
+        Main.QuickSearch->SearchEdit->setFocus();
+        QTest::keyClicks(Main.QuickSearch->SearchEdit, QStringLiteral("10 Celsius in Fahrenheit"));
+        QTest::keyClick(Main.QuickSearch->SearchEdit, Qt::Key_Return);
+        Left = Main.QuickSearch->ResultLbl->text();
+    }
+    QCOMPARE(Left, Text);
 }
 
 void ConversionsDisplayTest::inchesShowAsTheNearestFractionAndReadBack_data() {
