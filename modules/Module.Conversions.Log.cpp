@@ -247,9 +247,15 @@ bool TLogPanel::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TLogPanel::LogConversion(bool Abbreviations) {
-    if (FConversionLine) {
-        AddLogLine(FConversionLine(Abbreviations));
+    if (!FConversionLine) {
+        return;
     }
+    const QString Line = FConversionLine(Abbreviations);
+    if (Line.isEmpty()) {
+        SayUnder(LogBtn, QString::fromLatin1(NoResultToLogText));
+        return;
+    }
+    AddLogLine(Line);
 }
 
 void TLogPanel::AddComment() {

@@ -25,10 +25,13 @@ class TLogPanel : public QWidget {
 
 public:
     static constexpr int ShownHeight = 210;
+    // What Log says when the page has no conversion to give (an error, a blank from field).
+    static constexpr const char* NoResultToLogText = "There is no result to log.";
 
     explicit TLogPanel(QWidget* Parent);
 
-    // The page's current conversion line, by unit names or by abbreviations; the Log button asks for it.
+    // The page's current conversion line, by unit names or by abbreviations, empty when there is none; the
+    // Log button asks for it.
     void SetConversionLine(std::function<QString(bool Abbreviations)> Source);
 
     // Appends Text as the last line and selects it, which scrolls it into view.

@@ -24,7 +24,6 @@
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -400,6 +399,13 @@ void TConversionsForm::DoConvert() {
 
 void TConversionsForm::UpdateFromValue() {
     ReadSelection();
+    if (FState.ReadFailed()) {
+        // A text that does not read stays as typed, its error shown, never replaced by an older value; the
+        // unit chosen now may read it.
+        GetFromValue();
+        DoConvert();
+        return;
+    }
     {
         // The text shows the value held: reading it back would give nothing new.
         QScopedValueRollback<bool> Updating(FUpdating, true);
@@ -465,7 +471,16 @@ void TConversionsForm::ExchangeValues() {
     ShowScale(Scale2, FState.ScaleTo());
 }
 
+bool TConversionsForm::CanSwapValues() {
+    if (FState.HasResult())
+        return true;
+    SayUnder(SwapBtn, QString::fromLatin1(NoResultToSwapText));
+    return false;
+}
+
 void TConversionsForm::SwapUnitsAndValues() {
+    if (!CanSwapValues())
+        return;
     ExchangeValues();
     ExchangeRows();
     UpdateFromValue();
@@ -477,6 +492,8 @@ void TConversionsForm::SwapUnitsOnly() {
 }
 
 void TConversionsForm::SwapValuesOnly() {
+    if (!CanSwapValues())
+        return;
     ExchangeValues();
     UpdateFromValue();
 }
@@ -506,7 +523,8 @@ void TConversionsForm::Clear() {
 
 void TConversionsForm::ShowCalculator() {
     GetFromValue();
-    double Value = FState.FromValue();
+    // A text that does not read gives the calculator no value: an older one would pass for the typed one.
+    double Value = FState.ReadFailed() ? 0 : FState.FromValue();
     const QPoint Corner = CalcBtn->mapToGlobal(QPoint(0, CalcBtn->height() + 2));
     if (ShowCalculatorAt(Value, Corner.x(), Corner.y())) {
         FTyped = true;
@@ -558,31 +576,24 @@ void TConversionsForm::CharTyped(TSide Side, const QString& Text) {
 QString TConversionsForm::ConversionLine(bool Abbreviations) const {
     if (FromRow() < 0 || ToRow() < 0)
         return {};
-    const qor::TQORUnitConversion& Converter = GeneralDM->Converter();
-    const qor::TQORUnitTextForm Form = Abbreviations ? qor::utfAbbrev : qor::utfName;
-    const std::string FromText = FromValue->Text().toStdString();
-    const std::string ToText = ToValue->Text().toStdString();
-    const std::string FromUnit = Converter.UnitText(FMeasurement, FUnits->UnitAt(FromRow()), Form);
-    const std::string ToUnit = Converter.UnitText(FMeasurement, FUnits->UnitAt(ToRow()), Form);
-    return QString::fromStdString(qor::QORConversionLine({.FromText = FromText,
-                                                          .FromUnit = FromUnit,
-                                                          .ToText = ToText,
-                                                          .ToUnit = ToUnit,
-                                                          .ScaleFrom = ScaleValue(Scale1),
-                                                          .ScaleTo = ScaleValue(Scale2),
-                                                          .Difference = FState.ConvertsDifference()}));
+    return QString::fromStdString(FState.ConversionLine(FromValue->Text().toStdString(),
+                                                        Abbreviations ? qor::utfAbbrev : qor::utfName));
 }
 
 void TConversionsForm::Copy(bool Abbreviations) {
-    QApplication::clipboard()->setText(ConversionLine(Abbreviations));
+    const QString Line = ConversionLine(Abbreviations);
+    if (Line.isEmpty()) {
+        SayUnder(CopyBtn, QString::fromLatin1(NoResultToCopyText));
+        return;
+    }
+    QApplication::clipboard()->setText(Line);
     NoteUse();
 }
 
 void TConversionsForm::CopyResult(bool FullPrecision) {
     const std::string Text = FullPrecision ? FState.FullPrecisionText() : FState.ResultText();
     if (Text.empty()) {
-        QToolTip::showText(CopyBtn->mapToGlobal(QPoint(0, CopyBtn->height())),
-                           QString::fromLatin1(NoResultToCopyText), CopyBtn);
+        SayUnder(CopyBtn, QString::fromLatin1(NoResultToCopyText));
         return;
     }
     QApplication::clipboard()->setText(QString::fromStdString(Text));

@@ -36,8 +36,10 @@ class TConversionsForm : public TModulePage, public IConversionsPage {
 
 public:
     static constexpr int LogHeight = 210;
-    // What Copy Result says when there is no result (an error, a blank from field).
+    // What Copy, Copy Result and the swaps of values say when there is no result (an error, a blank from
+    // field).
     static constexpr const char* NoResultToCopyText = "There is no result to copy.";
+    static constexpr const char* NoResultToSwapText = "There is no result to swap.";
 
     explicit TConversionsForm(QWidget* Parent);
     // Records the selected rows into the preferences ("From List Index", "To List Index").
@@ -174,9 +176,12 @@ private:
     void ToggleAbbrev();
     void EditHidden();
     void Clear();
+    // The conversion line; an error copies nothing and says so at Copy.
     void Copy(bool Abbreviations);
     // The result alone, as shown or with every digit; an error copies nothing and says so at Copy.
     void CopyResult(bool FullPrecision);
+    // False, and says so at Swap, when there is no result to put into the from field.
+    bool CanSwapValues();
     void ShowCalculator();
     void ShowUnitHelp();
     void PlaceHeader();

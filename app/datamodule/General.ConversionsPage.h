@@ -34,7 +34,8 @@ public:
     // Gives the from field the focus with its text selected, so that typing replaces the value: the one
     // way the program puts the focus there (the start, the page shown, a quick search done).
     virtual void FocusFromValue() = 0;
-    // The conversion on show as Copy puts it on the clipboard, with unit names or abbreviations.
+    // The conversion on show as Copy puts it on the clipboard, with unit names or abbreviations; empty when
+    // there is no result (an error, a blank from field).
     virtual QString ConversionLine(bool Abbreviations) const = 0;
 };
 

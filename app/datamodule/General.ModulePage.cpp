@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace revizu {
 
@@ -23,6 +24,10 @@ void FocusForTyping(QWidget* Control) {
     // Qt selects a field's text only for a focus that comes by Tab or a shortcut.
     if (auto* Field = qobject_cast<QLineEdit*>(Control))
         Field->selectAll();
+}
+
+void SayUnder(QWidget* Control, const QString& Text) {
+    QToolTip::showText(Control->mapToGlobal(QPoint(0, Control->height())), Text, Control);
 }
 
 void InvalidateLayout(QLayout* Layout) {

@@ -54,6 +54,9 @@ QScrollArea* NewScrollingBody(QWidget* Content, QWidget* Parent);
 // text is selected, so that typing replaces it, as after Tab.
 void FocusForTyping(QWidget* Control);
 
+// Tells in a tip under Control why its action did nothing ("There is no result to copy.").
+void SayUnder(QWidget* Control, const QString& Text);
+
 // Forgets the sizes Layout and the layouts in it measured: a widget not shown yet hears of no change in its
 // children's sizes by itself.
 void InvalidateLayout(QLayout* Layout);

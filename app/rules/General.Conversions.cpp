@@ -182,7 +182,7 @@ std::string TConversionState::ToText() const {
 }
 
 std::string TConversionState::ResultText() const {
-    return FBlank || FError ? std::string() : ToText();
+    return HasResult() ? ToText() : std::string();
 }
 
 std::string TConversionState::SpokenResult() const {
@@ -193,7 +193,7 @@ std::string TConversionState::SpokenResult() const {
 }
 
 std::string TConversionState::FullPrecisionText() const {
-    if (FBlank || FError)
+    if (!HasResult())
         return {};
     if (ToIsComposite())
         return ToText();
@@ -209,6 +209,21 @@ std::string TConversionState::FullPrecisionText() const {
     if (Magnitude > 0 && Magnitude < SmallestFixed)
         return qor::FloatToSciStr(Settings, SciDecimals, Trimmed, FToValue);
     return qor::FloatToPlainStr(Settings, AllDecimals, Trimmed, FToValue);
+}
+
+std::string TConversionState::ConversionLine(std::string_view FromText, qor::TQORUnitTextForm Form) const {
+    if (!HasResult())
+        return {};
+    const std::string FromUnit = FConverter.UnitText(FMeasurement, FFromUnit, Form);
+    const std::string ToUnit = FConverter.UnitText(FMeasurement, FToUnit, Form);
+    const std::string Result = ToText();
+    return qor::QORConversionLine({.FromText = FromText,
+                                   .FromUnit = FromUnit,
+                                   .ToText = Result,
+                                   .ToUnit = ToUnit,
+                                   .ScaleFrom = FScaleFrom,
+                                   .ScaleTo = FScaleTo,
+                                   .Difference = ConvertsDifference()});
 }
 
 void TConversionState::SwapValues() {

@@ -112,6 +112,10 @@ public:
     // The last conversion failed, or the from text could not be read: the to field shows ErrorText (nothing
     // for a blank from field).
     bool Error() const { return FError; }
+    // The from text, blank or not, could not be read: the field keeps it as typed until it reads.
+    bool ReadFailed() const { return FReadError; }
+    // There is a result to copy, log or swap: the from text read and converted.
+    bool HasResult() const { return !FBlank && !FError; }
 
     bool FromIsComposite() const;
     bool ToIsComposite() const;
@@ -140,6 +144,11 @@ public:
 
     // Whether Text reads as a value in the from unit (a composite text, or an expression).
     bool Reads(std::string_view Text) const;
+
+    // The conversion line of Copy, the log and the quick search: FromText as the from field shows it, the
+    // result as the to field shows it, the units named in Form, the scale, and the mark of a difference.
+    // Empty when there is no result, so that no stale or failed conversion ever leaves the page.
+    std::string ConversionLine(std::string_view FromText, qor::TQORUnitTextForm Form) const;
 
     // Exchanges the two values, and the two sides of the scale with them.
     void SwapValues();

@@ -6,6 +6,7 @@
 #include "PreferencesFixture.h"
 #include "QOR.Conversion.Distance.h"
 #include "QOR.Conversion.FuelConsumption.h"
+#include "QOR.Conversion.Temperature.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,42 @@ TEST_F(ConversionsTest, TheSpokenResultNamesItsUnitOrSaysTheError) {
         Distance(Case.From, Case.To);
         Typed(Case.Typed);
         EXPECT_EQ(State.SpokenResult(), Case.Spoken);
+    }
+}
+
+TEST_F(ConversionsTest, TheConversionLineIsWrittenOnlyForAResult) {
+    const struct {
+        const char* Name;
+        qor::TQORMeasurement Measurement;
+        int From;
+        int To;
+        bool Difference;
+        const char* Typed;
+        const char* Line;
+    } Cases[] = {
+        {"a result", ectDistance, qor::edtFeet, qor::edtMetres, false, "10", "10 Feet = 3.0480 Metres"},
+        {"an error writes nothing", ectDistance, qor::edtFeet, qor::edtMetres, false, "2+*3", ""},
+        {"a blank field writes nothing", ectDistance, qor::edtFeet, qor::edtMetres, false, " ", ""},
+        {"a failed conversion writes nothing", qor::ectFuelConsumption, qor::eftLitresPer100Kilometres,
+         qor::eftMilesPerGallonUS, false, "0", ""},
+        {"a temperature difference says so", qor::ectTemperature, qor::ettCelsius, qor::ettFahrenheit, true,
+         "10", "10 Celsius difference = 18.0000 Fahrenheit difference"},
+        {"a difference of distances is their plain conversion", ectDistance, qor::edtFeet, qor::edtMetres,
+         true, "10", "10 Feet = 3.0480 Metres"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        // Each case after a good conversion: what was last good never stands in for an error.
+        Distance(qor::edtFeet, qor::edtMetres);
+        State.SetDifference(false);
+        Typed("1");
+        State.SetMeasurement(Case.Measurement);
+        State.SetFromUnit(Case.From);
+        State.SetToUnit(Case.To);
+        State.SetDifference(Case.Difference);
+        Typed(Case.Typed);
+        EXPECT_EQ(State.ConversionLine(Case.Typed, qor::utfName), Case.Line);
+        EXPECT_EQ(State.HasResult(), *Case.Line != '\0');
     }
 }
 

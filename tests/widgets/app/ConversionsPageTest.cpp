@@ -7,6 +7,7 @@
 #include "General.Help.h"
 #include "General.HelpForm.h"
 #include "Module.Conversions.Grid.h"
+#include "Module.Conversions.Log.h"
 #include "Module.Conversions.h"
 #include "QOR.Conversion.Distance.h"
 #include "QOR.Formatters.Components.h"
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void copyResultKeysPutTheNumberAloneOnTheClipboard_data();
     void copyResultKeysPutTheNumberAloneOnTheClipboard();
     void copyResultOfAnErrorCopiesNothingAndSaysSo();
+    void aTextThatDoesNotReadStaysAndNothingStaleLeavesThePage_data();
+    void aTextThatDoesNotReadStaysAndNothingStaleLeavesThePage();
     void whatCountsAsUsingAConversion_data();
     void whatCountsAsUsingAConversion();
     void clearResetsValueDecimalsScaleAndUnits();
@@ -439,6 +442,63 @@ void ConversionsPageTest::copyResultOfAnErrorCopiesNothingAndSaysSo() {
     }
 }
 
+void ConversionsPageTest::aTextThatDoesNotReadStaysAndNothingStaleLeavesThePage_data() {
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<int>("Key"); // 0: the Copy menu's Use Unit Abbrev
+    QTest::addColumn<int>("Modifiers");
+    QTest::addColumn<QString>("Said");
+    const int None = int(Qt::NoModifier);
+    const int Ctrl = int(Qt::ControlModifier);
+    const QString NoCopy = QString::fromLatin1(TConversionsForm::NoResultToCopyText);
+    const QString NoSwap = QString::fromLatin1(TConversionsForm::NoResultToSwapText);
+    const QString NoLog = QString::fromLatin1(TLogPanel::NoResultToLogText);
+    QTest::newRow("Ctrl+C copies nothing") << "2+*3" << int(Qt::Key_C) << Ctrl << NoCopy;
+    QTest::newRow("the copy with abbreviations copies nothing") << "2+*3" << 0 << None << NoCopy;
+    QTest::newRow("Ctrl+Shift+C copies no result")
+        << "2+*3" << int(Qt::Key_C) << int(Qt::ControlModifier | Qt::ShiftModifier) << NoCopy;
+    QTest::newRow("F2 logs nothing") << "2+*3" << int(Qt::Key_F2) << None << NoLog;
+    QTest::newRow("Ctrl+F3 swaps no stale result into the field") << "2+*3" << int(Qt::Key_F3) << Ctrl << NoSwap;
+    QTest::newRow("Tab leaves the text as typed") << "2+*3" << int(Qt::Key_Tab) << None << QString();
+    QTest::newRow("a blank field copies nothing") << "" << int(Qt::Key_C) << Ctrl << NoCopy;
+    QTest::newRow("a blank field stays blank") << "" << int(Qt::Key_Tab) << None << QString();
+}
+
+void ConversionsPageTest::aTextThatDoesNotReadStaysAndNothingStaleLeavesThePage() {
+    QFETCH(QString, Typed);
+    QFETCH(int, Key);
+    QFETCH(int, Modifiers);
+    QFETCH(QString, Said);
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    QVERIFY(Conversions->SelectUnits(qor::edtFeet, qor::edtMetres));
+    // A good value first: it is what an older page put back, or copied, after the error.
+    TypeInto(Conversions->FromValue, QStringLiteral("2"));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("0.6096"));
+    TypeInto(Conversions->FromValue, Typed);
+    const QString Result = Typed.isEmpty() ? QString() : QStringLiteral("<< Error >>");
+    QCOMPARE(Conversions->ToValue->text(), Result);
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    QToolTip::hideText();
+    if (Key == 0)
+        Conversions->ClearPM->actions().at(1)->trigger();
+    else
+        QTest::keyClick(Conversions->FromValue, Qt::Key(Key), Qt::KeyboardModifiers(Modifiers));
+    QCOMPARE(Conversions->FromValue->text(), Typed);
+    QCOMPARE(Conversions->ToValue->text(), Result);
+    QCOMPARE(Conversions->State().FromUnit(), int(qor::edtFeet));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    QVERIFY(Conversions->LogPanel->Lines().isEmpty());
+    QVERIFY(F->DM->Preferences.Recents.Items().empty());
+    if (!Said.isEmpty())
+        QCOMPARE(QToolTip::text(), Said);
+    // Another from unit reads the text kept, and a good text converts again.
+    QVERIFY(Conversions->SelectUnits(qor::edtInches, -1));
+    QCOMPARE(Conversions->FromValue->text(), Typed);
+    QCOMPARE(Conversions->ToValue->text(), Result);
+    TypeInto(Conversions->FromValue, QStringLiteral("10"));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("0.2540"));
+}
+
 void ConversionsPageTest::whatCountsAsUsingAConversion_data() {
     QTest::addColumn<QString>("Typed");
     QTest::addColumn<bool>("InToGrid");
@@ -457,9 +517,11 @@ void ConversionsPageTest::whatCountsAsUsingAConversion_data() {
         << QStringLiteral("10") << true << int(Qt::Key_Down) << None << true;
     QTest::newRow("another unit with nothing typed")
         << QString() << true << int(Qt::Key_Down) << None << false;
-    // Leaving the from field shows its last good value again; the result alone is copied in place.
+    // An error leaves nothing to use, whichever way it is copied.
     QTest::newRow("copying the result of an error")
         << QStringLiteral("2*abc") << false << int(Qt::Key_C) << CtrlShift << false;
+    QTest::newRow("copying the conversion of an error")
+        << QStringLiteral("2*abc") << false << int(Qt::Key_C) << Ctrl << false;
 }
 
 void ConversionsPageTest::whatCountsAsUsingAConversion() {
