@@ -107,8 +107,31 @@ QColor ReadableOn(const QColor& Background) {
 }
 
 QColor LegibleText(const QColor& Text, const QColor& Background) {
-    constexpr double BodyText = 4.5;
-    return ContrastRatio(Text, Background) >= BodyText ? Text : ReadableOn(Background);
+    return ContrastRatio(Text, Background) >= TextContrast ? Text : ReadableOn(Background);
+}
+
+QColor LegibleMix(const QColor& From, const QColor& Toward, const QColor& Background, double Ratio) {
+    // Fine enough that the colour found is within a shade of the least that reaches Ratio.
+    constexpr int Steps = 64;
+    for (int Step = 0; Step <= Steps; ++Step) {
+        const double Share = static_cast<double>(Step) / Steps;
+        const auto Mix = [Share](double A, double B) { return A + (B - A) * Share; };
+        const QColor Colour = QColor::fromRgbF(static_cast<float>(Mix(From.redF(), Toward.redF())),
+                                               static_cast<float>(Mix(From.greenF(), Toward.greenF())),
+                                               static_cast<float>(Mix(From.blueF(), Toward.blueF())));
+        if (ContrastRatio(Colour, Background) >= Ratio) {
+            return Colour;
+        }
+    }
+    return Toward;
+}
+
+QColor MutedText(const QColor& Text, const QColor& Background) {
+    return LegibleMix(Background, LegibleText(Text, Background), Background, TextContrast);
+}
+
+QColor LegibleShade(const QColor& Colour, const QColor& Background) {
+    return LegibleMix(Colour, ReadableOn(Background), Background, TextContrast);
 }
 
 } // namespace qor

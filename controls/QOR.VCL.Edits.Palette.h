@@ -18,13 +18,25 @@ QColor QORQColor(TColor Color, const QPalette& Palette);
 // dark style stays dark and the states stay apart. Any other colour shows as it is.
 QColor QORFieldColor(TColor Color, const QPalette& Palette);
 
-// The contrast of two colours as the accessibility guidelines of the web measure it (1 to 21; body text
-// wants 4.5).
+// The contrast of two colours as the accessibility guidelines of the web measure it (1 to 21).
 double ContrastRatio(const QColor& A, const QColor& B);
+// What text needs against its background, and what the frame of a check box or radio button needs against
+// what surrounds it.
+inline constexpr double TextContrast = 4.5;
+inline constexpr double IndicatorContrast = 3.0;
 // Black or white, whichever reads better on Background.
 QColor ReadableOn(const QColor& Background);
 // Text where it reads on Background, else black or white: a field coloured by the user's preferences stays
-// legible in a style whose own text would vanish on it (a light field in the dark style).
+// legible in a style whose own text would vanish on it (a light field in the dark style), and so does a
+// preset's pair of colours that does not read (white tips on a pale face).
 QColor LegibleText(const QColor& Text, const QColor& Background);
+// The colour nearest From on the way from From to Toward that has Ratio against Background; Toward when
+// none has. From the background itself: the quietest colour that still stands out.
+QColor LegibleMix(const QColor& From, const QColor& Toward, const QColor& Background, double Ratio);
+// Text drawn greyed (a placeholder, a hidden unit): as near Background as it can be and still read.
+QColor MutedText(const QColor& Text, const QColor& Background);
+// Colour where it reads on Background as text, else the nearest shade of it towards black or white that
+// does (a link keeps its hue).
+QColor LegibleShade(const QColor& Colour, const QColor& Background);
 
 } // namespace qor

@@ -1,5 +1,7 @@
 #include "General.Hints.h"
 
+#include "QOR.VCL.Edits.Palette.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
@@ -65,6 +67,39 @@ private:
     QIcon FIcon;
 };
 
+// Fusion frames a check box or radio button in a shade of the window colour that can all but vanish (1.2:1
+// in the dark style, 1.7:1 in the light ones). Where the box's fill does not stand out from what surrounds
+// it either, the frame is drawn again, over Fusion's, in the quietest colour that does. A disabled box may
+// fade, and the keyboard focus keeps its own frame.
+void FrameIndicator(QStyle::PrimitiveElement Element, const QStyleOption& Option, QPainter& Painter,
+                    const QWidget* Widget) {
+    const QStyle::State State = Option.state;
+    if (!(State & QStyle::State_Enabled) ||
+        ((State & QStyle::State_HasFocus) && (State & QStyle::State_KeyboardFocusChange)))
+        return;
+    // In a list the box sits on the list's background, elsewhere on the window's.
+    const bool InList = qobject_cast<const QAbstractItemView*>(Widget) != nullptr;
+    const QPalette& Palette = Option.palette;
+    const QColor Around = Palette.color(InList ? QPalette::Base : QPalette::Window);
+    if (qor::ContrastRatio(Palette.color(QPalette::Base), Around) >= qor::IndicatorContrast)
+        return;
+    const QColor Ink = Palette.color(InList ? QPalette::Text : QPalette::WindowText);
+    const bool Round = Element == QStyle::PE_IndicatorRadioButton;
+    // A circle of one pixel is smoothed across two: it aims higher, so that its pixels still stand out.
+    const double Aim = Round ? qor::IndicatorContrast * 1.25 : qor::IndicatorContrast;
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, true);
+    Painter.setBrush(Qt::NoBrush);
+    Painter.setPen(qor::LegibleMix(Around, Ink, Around, Aim));
+    // Fusion's frame: a one-pixel line along the inside of the indicator's square.
+    const QRectF Frame = QRectF(Option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (Round)
+        Painter.drawEllipse(Frame);
+    else
+        Painter.drawRect(Frame);
+    Painter.restore();
+}
+
 } // namespace
 
 TRevizuStyle::TRevizuStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -81,6 +116,15 @@ int TRevizuStyle::styleHint(StyleHint Hint, const QStyleOption* Option, const QW
     if (Hint == SH_ToolTip_FallAsleepDelay)
         return FFallAsleep;
     return QProxyStyle::styleHint(Hint, Option, Widget, ReturnData);
+}
+
+void TRevizuStyle::drawPrimitive(PrimitiveElement Element, const QStyleOption* Option, QPainter* Painter,
+                                 const QWidget* Widget) const {
+    QProxyStyle::drawPrimitive(Element, Option, Painter, Widget);
+    // A list's check boxes come here too: Fusion draws them as check boxes.
+    if ((Element == PE_IndicatorCheckBox || Element == PE_IndicatorRadioButton) && Option != nullptr &&
+        Painter != nullptr)
+        FrameIndicator(Element, *Option, *Painter, Widget);
 }
 
 QIcon TRevizuStyle::standardIcon(StandardPixmap Which, const QStyleOption* Option,
@@ -129,6 +173,11 @@ void THintCtrl::SetLook(const QColor& Background, const QColor& Text, const QStr
         Palette.setColor(QPalette::ToolTipBase, Background);
     if (Text.isValid())
         Palette.setColor(QPalette::ToolTipText, Text);
+    // The background stays as chosen; text that would not read on it (a preset's white on a pale face, a
+    // user's pair) turns black or white.
+    const QColor Shown =
+        qor::LegibleText(Palette.color(QPalette::ToolTipText), Palette.color(QPalette::ToolTipBase));
+    Palette.setColor(QPalette::ToolTipText, Shown);
     QToolTip::setPalette(Palette);
     QFont Font = QToolTip::font();
     if (!FontName.isEmpty())
@@ -137,7 +186,7 @@ void THintCtrl::SetLook(const QColor& Background, const QColor& Text, const QStr
         Font.setPointSize(FontSize);
     QToolTip::setFont(Font);
     FTitleFont = FontName;
-    FTitleColor = Text;
+    FTitleColor = Shown;
 }
 
 QString THintCtrl::TipHtml(const QString& Hint) const {

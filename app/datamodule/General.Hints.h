@@ -16,7 +16,8 @@ class QWidget;
 
 namespace revizu {
 
-// Fusion with the application's tool-tip wake-up delays.
+// Fusion with the application's tool-tip wake-up delays, and check boxes and radio buttons whose frames
+// stand out from what surrounds them in every palette.
 class TRevizuStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -26,6 +27,8 @@ public:
     void SetToolTipDelays(int WakeUp, int FallAsleep);
     int styleHint(StyleHint Hint, const QStyleOption* Option = nullptr, const QWidget* Widget = nullptr,
                   QStyleHintReturn* ReturnData = nullptr) const override;
+    void drawPrimitive(PrimitiveElement Element, const QStyleOption* Option, QPainter* Painter,
+                       const QWidget* Widget = nullptr) const override;
     QIcon standardIcon(StandardPixmap Which, const QStyleOption* Option = nullptr,
                        const QWidget* Widget = nullptr) const override;
 

@@ -96,7 +96,8 @@ QPalette StylePalette(const TWindowStyle& Style) {
     Palette.setColor(QPalette::Text, QColor(Style.Text));
     Palette.setColor(QPalette::Disabled, QPalette::Text,
                      MixedColor(QColor(Style.Text), QColor(Style.Base), 0.55));
-    Palette.setColor(QPalette::PlaceholderText, MixedColor(QColor(Style.Text), QColor(Style.Base), 0.5));
+    // Greyed, yet read: a placeholder is all the box says of itself.
+    Palette.setColor(QPalette::PlaceholderText, qor::MutedText(QColor(Style.Text), QColor(Style.Base)));
     for (const auto Group : {QPalette::Active, QPalette::Inactive}) {
         Palette.setColor(Group, QPalette::Highlight, QColor(Style.Highlight));
         Palette.setColor(Group, QPalette::HighlightedText, QColor(Style.HighlightedText));
@@ -105,7 +106,8 @@ QPalette StylePalette(const TWindowStyle& Style) {
                      MixedColor(QColor(Style.Highlight), QColor(Style.Base), 0.5));
     Palette.setColor(QPalette::ToolTipBase, QColor(0xff, 0xff, 0xe1));
     Palette.setColor(QPalette::ToolTipText, Qt::black);
-    Palette.setColor(QPalette::Link, MixedColor(QColor(Style.Highlight), Qt::black, 0.25));
+    Palette.setColor(QPalette::Link, qor::LegibleShade(MixedColor(QColor(Style.Highlight), Qt::black, 0.25),
+                                                       QColor(Style.Base)));
     return Palette;
 }
 

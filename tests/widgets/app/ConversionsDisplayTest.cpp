@@ -74,8 +74,9 @@ void ConversionsDisplayTest::everyTextOfATemperatureDifferenceSaysItIsOne_data()
     QTest::addColumn<QString>("Text");
     const QString Marked = QStringLiteral("10.0000 Celsius difference = 18.0000 Fahrenheit difference");
     QTest::newRow("copied") << "copy" << true << Marked;
+    // From the menu, the field keeps the focus and the text as typed.
     QTest::newRow("copied with abbreviations")
-        << "abbrev" << true << QStringLiteral("10.0000 °C difference = 18.0000 °F difference");
+        << "abbrev" << true << QStringLiteral("10 °C difference = 18.0000 °F difference");
     QTest::newRow("logged") << "log" << true << Marked;
     QTest::newRow("the quick search's answer")
         << "quick" << true << QStringLiteral("10 Celsius difference = 18.0000 Fahrenheit difference");

@@ -4,17 +4,22 @@
 #include "General.Hints.h"
 #include "General.Style.h"
 #include "Main.NavBar.h"
+#include "Module.Preferences.Page.h"
 #include "QOR.Colors.h"
 #include "QOR.VCL.Edits.Palette.h"
 #include "QOR.VCL.UICtrls.h"
 #include "QtTestSupport.h"
 #include "ShellFixture.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
+#include <QRadioButton>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTableView>
 #include <QToolButton>
 #include <QToolTip>
@@ -40,6 +45,16 @@ bool ButtonTextIsLegible(QWidget* Button) {
     return Best >= Legible;
 }
 
+// The most an indicator's pixels within Box stand out from Around.
+double IndicatorContrast(const QImage& Picture, const QRect& Box, const QColor& Around) {
+    double Best = 1;
+    for (int Y = Box.top(); Y <= Box.bottom(); ++Y) {
+        for (int X = Box.left(); X <= Box.right(); ++X)
+            Best = std::max(Best, ContrastRatio(Picture.pixelColor(X, Y), Around));
+    }
+    return Best;
+}
+
 } // namespace
 
 class StyleTest : public QObject {
@@ -53,6 +68,10 @@ private Q_SLOTS:
     void everyStyleLooksDifferent();
     void everyStyleIsLegible_data();
     void everyStyleIsLegible();
+    void toolTipsReadInEveryStyleWithEveryPresetAndChoice_data();
+    void toolTipsReadInEveryStyleWithEveryPresetAndChoice();
+    void checkBoxesAndRadioButtonsStandOutInEveryStyle_data();
+    void checkBoxesAndRadioButtonsStandOutInEveryStyle();
     void storedColoursTakeTheirPaletteRoles_data();
     void storedColoursTakeTheirPaletteRoles();
     void theStylePreferenceRecoloursTheApplication();
@@ -153,6 +172,8 @@ void StyleTest::everyStyleIsLegible() {
         {"buttons", Palette.color(QPalette::ButtonText), Palette.color(QPalette::Button)},
         {"selection", Palette.color(QPalette::HighlightedText), Palette.color(QPalette::Highlight)},
         {"tool tips", Palette.color(QPalette::ToolTipText), Palette.color(QPalette::ToolTipBase)},
+        {"placeholders", Palette.color(QPalette::PlaceholderText), Palette.color(QPalette::Base)},
+        {"links", Palette.color(QPalette::Link), Palette.color(QPalette::Base)},
         {"navigation bar", Bar.color(QPalette::WindowText), Bar.color(QPalette::Window)},
         {"navigation buttons", Bar.color(QPalette::ButtonText), Bar.color(QPalette::Button)},
         {"active navigation button", ReadableOn(ActivePanelColor(Bar)), ActivePanelColor(Bar)},
@@ -161,6 +182,107 @@ void StyleTest::everyStyleIsLegible() {
         const double Ratio = ContrastRatio(Pair.Text, Pair.Back);
         QVERIFY2(Ratio >= Legible,
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(Pair.What)).arg(Ratio)));
+    }
+}
+
+void StyleTest::toolTipsReadInEveryStyleWithEveryPresetAndChoice_data() {
+    QTest::addColumn<int>("Style");
+    QTest::addColumn<bool>("Conservative");
+    QTest::addColumn<int>("Background"); // a colour the user chose, or -1
+    QTest::addColumn<int>("Text");
+    for (const int Style : {0, 8, DarkStyle}) {
+        for (const bool Conservative : {false, true})
+            QTest::addRow("%s, %s tips", WindowStyle(Style).Caption,
+                          Conservative ? "conservative" : "factory")
+                << Style << Conservative << -1 << -1;
+    }
+    // Stored as blue-green-red.
+    QTest::newRow("a user's white on yellow") << 0 << false << 0x00FFFF << 0xFFFFFF;
+    QTest::newRow("a user's navy on black") << DarkStyle << false << 0x000000 << 0x800000;
+}
+
+void StyleTest::toolTipsReadInEveryStyleWithEveryPresetAndChoice() {
+    QFETCH(int, Style);
+    QFETCH(bool, Conservative);
+    QFETCH(int, Background);
+    QFETCH(int, Text);
+    TShellFixture F;
+    TMainForm& Main = F.Start();
+    F.DM->Preferences.WindowStyle = Style;
+    F.DM->UpdateStyle();
+    Main.UpdatePreferences();
+    Main.ShowModule(modPrefHints);
+    auto* Page = qobject_cast<TPrefPage*>(Main.Page(modPrefHints));
+    QVERIFY(Page);
+    QTest::mouseClick(Conservative ? Page->ConservativeBtn : Page->FactoryBtn, Qt::LeftButton);
+    if (Background >= 0) {
+        F.DM->Preferences.ToolTip.Color = qor::TColor(Background);
+        F.DM->Preferences.ToolTip.FontColor = qor::TColor(Text);
+        F.DM->UpdateHints();
+    }
+    const QPalette Tips = QToolTip::palette();
+    const QColor Back = Tips.color(QPalette::ToolTipBase);
+    // The background is the one named; the text reads on it.
+    QCOMPARE(Back, qor::QORQColor(F.DM->Preferences.ToolTip.Color, QApplication::palette()));
+    const double Ratio = ContrastRatio(Tips.color(QPalette::ToolTipText), Back);
+    QVERIFY2(Ratio >= Legible, qPrintable(QString::number(Ratio)));
+    // The title line takes the same colour.
+    QVERIFY(F.DM->HintCtrl().TipHtml(QStringLiteral("x")).contains(Tips.color(QPalette::ToolTipText).name()));
+}
+
+void StyleTest::checkBoxesAndRadioButtonsStandOutInEveryStyle_data() {
+    QTest::addColumn<int>("Number");
+    for (int S = 0; S < WindowStyleCount(); ++S)
+        QTest::newRow(WindowStyle(S).Caption) << S;
+}
+
+void StyleTest::checkBoxesAndRadioButtonsStandOutInEveryStyle() {
+    QFETCH(int, Number);
+    TShellFixture F;
+    F.DM->Preferences.WindowStyle = Number;
+    F.DM->UpdateStyle();
+    const QPalette Palette = QApplication::palette();
+    QWidget Window;
+    Window.setAutoFillBackground(true);
+    auto* Box = new QCheckBox(QStringLiteral("Difference"), &Window);
+    auto* Radio = new QRadioButton(QStringLiteral("Dark"), &Window);
+    Radio->move(0, 30);
+    auto* List = new QListWidget(&Window);
+    List->setGeometry(0, 60, 160, 40);
+    auto* Item = new QListWidgetItem(QStringLiteral("Feet"), List);
+    Item->setFlags(Item->flags() | Qt::ItemIsUserCheckable);
+    Item->setCheckState(Qt::Unchecked);
+    Window.resize(200, 110);
+    Window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Window));
+    const QImage Picture = Window.grab().toImage();
+    const auto IndicatorOf = [](QAbstractButton* Button, QStyle::SubElement Element) {
+        QStyleOptionButton Option;
+        Option.initFrom(Button);
+        return Button->style()->subElementRect(Element, &Option, Button).translated(Button->pos());
+    };
+    QStyleOptionViewItem ItemOption;
+    ItemOption.initFrom(List);
+    ItemOption.rect = List->visualItemRect(Item);
+    ItemOption.features |= QStyleOptionViewItem::HasCheckIndicator;
+    ItemOption.checkState = Qt::Unchecked;
+    const QRect ListCheck = List->style()
+                                ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &ItemOption, List)
+                                .translated(List->viewport()->mapTo(&Window, QPoint(0, 0)));
+    const struct {
+        const char* What;
+        QRect Box;
+        QColor Around;
+    } Indicators[] = {
+        {"check box", IndicatorOf(Box, QStyle::SE_CheckBoxIndicator), Palette.color(QPalette::Window)},
+        {"radio button", IndicatorOf(Radio, QStyle::SE_RadioButtonIndicator),
+         Palette.color(QPalette::Window)},
+        {"a list's check box", ListCheck, Palette.color(QPalette::Base)},
+    };
+    for (const auto& Indicator : Indicators) {
+        const double Ratio = IndicatorContrast(Picture, Indicator.Box, Indicator.Around);
+        QVERIFY2(Ratio >= qor::IndicatorContrast,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(Indicator.What)).arg(Ratio)));
     }
 }
 
