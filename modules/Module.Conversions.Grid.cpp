@@ -1,12 +1,36 @@
 #include "Module.Conversions.Grid.h"
 
 #include "General.Grids.h"
+#include "QOR.VCL.Edits.Palette.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace revizu {
+
+namespace {
+
+// Draws a hidden unit's text greyed, as far as it still reads on the grid's colours of the moment (the
+// read-only or focus colour the user chose); selected, it is drawn as every selected row.
+class THiddenUnitDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override {
+        QStyledItemDelegate::initStyleOption(Option, Index);
+        if (!Index.data(TUnitGridModel::HiddenRole).toBool())
+            return;
+        for (const auto Group : {QPalette::Active, QPalette::Inactive})
+            Option->palette.setColor(Group, QPalette::Text,
+                                     qor::MutedText(Option->palette.color(Group, QPalette::Text),
+                                                    Option->palette.color(Group, QPalette::Base)));
+    }
+};
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // The model
@@ -24,6 +48,7 @@ int TUnitGridModel::UnitAt(int Row) const {
 }
 
 void TUnitGridModel::SetFont(const QFont& Font) {
+    FFont = Font;
     FBold = Font;
     FBold.setBold(true);
     if (rowCount() > 0)
@@ -50,10 +75,18 @@ QVariant TUnitGridModel::data(const QModelIndex& Index, int Role) const {
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (Index.column() == ucName ? Qt::AlignLeft : Qt::AlignRight));
-    case Qt::FontRole:
-        if (Row.Name == FUnits.SIUnit)
-            return FBold;
-        return {};
+    case Qt::FontRole: {
+        if (!Row.Hidden)
+            return Row.Name == FUnits.SIUnit ? QVariant(FBold) : QVariant();
+        // Greyed alone would say it by colour only.
+        QFont Font = Row.Name == FUnits.SIUnit ? FBold : FFont;
+        Font.setItalic(true);
+        return Font;
+    }
+    case Qt::ToolTipRole:
+        return Row.Hidden ? QVariant(QString::fromLatin1(HiddenTip)) : QVariant();
+    case HiddenRole:
+        return Row.Hidden;
     default:
         return {};
     }
@@ -77,6 +110,7 @@ TUnitGrid::TUnitGrid(QWidget* Parent, const char* Name, TUnitGridModel* Model)
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setModel(Model);
+    setItemDelegate(new THiddenUnitDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,6 +1,7 @@
 // The unit grids of the conversions page: one model of the sorted unit rows that both grids show (name,
-// abbreviation and the unit number, which no one sees), the SI unit's row in bold; and the grid itself,
-// whole rows selected one at a time, coloured by its focus, handing printable keys to its search edit.
+// abbreviation and the unit number, which no one sees), the SI unit's row in bold, a unit the user hid (on
+// show with Show Hidden) greyed and in italics with a tip that says so; and the grid itself, whole rows
+// selected one at a time, coloured by its focus, handing printable keys to its search edit.
 #pragma once
 
 #include "General.Conversions.h"
@@ -16,13 +17,17 @@ class TUnitGridModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // True for the cells of a unit the user hid.
+    static constexpr int HiddenRole = Qt::UserRole;
+    static constexpr const char* HiddenTip = "Hidden: Edit Hide to show it again";
+
     explicit TUnitGridModel(QObject* Parent);
 
     void SetUnits(TUnitRows Units);
     const TUnitRows& Units() const { return FUnits; }
     // The unit number of Row; -1 for no row.
     int UnitAt(int Row) const;
-    // The grids' font, of which the SI unit's row takes the bold form.
+    // The grids' font, of which the SI unit's row takes the bold form and a hidden unit the italic.
     void SetFont(const QFont& Font);
 
     int rowCount(const QModelIndex& Parent = {}) const override;
@@ -32,6 +37,7 @@ public:
 
 private:
     TUnitRows FUnits;
+    QFont FFont;
     QFont FBold;
 };
 

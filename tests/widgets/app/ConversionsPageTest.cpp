@@ -12,6 +12,7 @@
 #include "QOR.Conversion.Distance.h"
 #include "QOR.Formatters.Components.h"
 #include "QOR.VCL.Edits.Labeled.h"
+#include "QOR.VCL.Edits.Palette.h"
 #include "QOR.VCL.SpinEdits.h"
 #include "QtTestSupport.h"
 #include "Revizu.Calculator.h"
@@ -19,6 +20,7 @@
 #include "TypingSupport.h"
 
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void searchScrollsOnlyWhenTheMatchIsAtTheEdgeOrOutOfView();
     void typingIntoAGridSearchesIt();
     void hidingAUnitSelectsTheRowAboveAndCountsIt();
+    void hiddenUnitsOnShowAreGreyedWithATip();
     void copyPutsTheConversionLineOnTheClipboard();
     void copyResultKeysPutTheNumberAloneOnTheClipboard_data();
     void copyResultKeysPutTheNumberAloneOnTheClipboard();
@@ -376,6 +379,57 @@ void ConversionsPageTest::hidingAUnitSelectsTheRowAboveAndCountsIt() {
     QCOMPARE(Conversions->FromRowCount(), Rows);
 }
 
+void ConversionsPageTest::hiddenUnitsOnShowAreGreyedWithATip() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Distance(Main);
+    F->DM->Converter().ConversionClass(qor::ectDistance)->SetHidden(qor::edtFeet, true);
+    QTest::mouseClick(Conversions->ToggleHideBtn, Qt::LeftButton);
+    QVERIFY(Conversions->ShowHidden());
+    TUnitGrid* Grid = Conversions->FromGrid;
+    const auto* Model = static_cast<const TUnitGridModel*>(Grid->model());
+    const int Hidden = Model->Units().RowOfUnit(qor::edtFeet);
+    const int Shown = Model->Units().RowOfUnit(qor::edtInches);
+    QVERIFY(Hidden >= 0 && Shown >= 0);
+    const QModelIndex HiddenCell = Model->index(Hidden, ucName);
+    const QModelIndex ShownCell = Model->index(Shown, ucName);
+    QCOMPARE(HiddenCell.data(Qt::ToolTipRole).toString(), QString::fromLatin1(TUnitGridModel::HiddenTip));
+    QVERIFY(HiddenCell.data(Qt::FontRole).value<QFont>().italic());
+    QVERIFY(ShownCell.data(Qt::ToolTipRole).isNull());
+    QVERIFY(!ShownCell.data(Qt::FontRole).value<QFont>().italic());
+    // The tip shows where the pointer rests.
+    Grid->scrollTo(HiddenCell);
+    const QPoint At = Grid->visualRect(HiddenCell).center();
+    QHelpEvent Rest(QEvent::ToolTip, At, Grid->viewport()->mapToGlobal(At));
+    QApplication::sendEvent(Grid->viewport(), &Rest);
+    QVERIFY(QToolTip::text().contains(QString::fromLatin1(TUnitGridModel::HiddenTip)));
+    QToolTip::hideText();
+    // Greyed as drawn, and still legible, in a light and a dark style.
+    for (const int Style : {0, DarkStyle}) {
+        F->DM->Preferences.WindowStyle = Style;
+        F->DM->UpdateStyle();
+        Main.UpdatePreferences();
+        QCoreApplication::processEvents();
+        const QColor Back = Grid->palette().color(QPalette::Base);
+        // The text's strongest pixel in a cell: how far it stands out.
+        const auto Strongest = [&](const QModelIndex& Cell) {
+            Grid->scrollTo(Cell);
+            const QImage Now = Grid->viewport()->grab().toImage();
+            const QRect Box = Grid->visualRect(Cell);
+            double Best = 1;
+            for (int Y = Box.top(); Y <= Box.bottom(); ++Y) {
+                for (int X = Box.left(); X <= Box.right(); ++X)
+                    Best = std::max(Best, qor::ContrastRatio(Now.pixelColor(X, Y), Back));
+            }
+            return Best;
+        };
+        Grid->SelectRow(Model->Units().RowOfUnit(qor::edtMetres));
+        const double Greyed = Strongest(HiddenCell);
+        const double Plain = Strongest(ShownCell);
+        QVERIFY2(Greyed < Plain, qPrintable(QStringLiteral("%1 %2").arg(Greyed).arg(Plain)));
+        QVERIFY2(Greyed >= qor::TextContrast, qPrintable(QString::number(Greyed)));
+    }
+}
+
 void ConversionsPageTest::copyPutsTheConversionLineOnTheClipboard() {
     TMainForm& Main = F->Start();
     TConversionsForm* Conversions = Distance(Main);
@@ -457,7 +511,8 @@ void ConversionsPageTest::aTextThatDoesNotReadStaysAndNothingStaleLeavesThePage_
     QTest::newRow("Ctrl+Shift+C copies no result")
         << "2+*3" << int(Qt::Key_C) << int(Qt::ControlModifier | Qt::ShiftModifier) << NoCopy;
     QTest::newRow("F2 logs nothing") << "2+*3" << int(Qt::Key_F2) << None << NoLog;
-    QTest::newRow("Ctrl+F3 swaps no stale result into the field") << "2+*3" << int(Qt::Key_F3) << Ctrl << NoSwap;
+    QTest::newRow("Ctrl+F3 swaps no stale result into the field")
+        << "2+*3" << int(Qt::Key_F3) << Ctrl << NoSwap;
     QTest::newRow("Tab leaves the text as typed") << "2+*3" << int(Qt::Key_Tab) << None << QString();
     QTest::newRow("a blank field copies nothing") << "" << int(Qt::Key_C) << Ctrl << NoCopy;
     QTest::newRow("a blank field stays blank") << "" << int(Qt::Key_Tab) << None << QString();
