@@ -34,7 +34,7 @@ enum THelpTopic : int {
 // The topics that are written pages (the measurement topics are generated).
 std::span<const THelpTopic> WrittenHelpTopics();
 
-// The topic of a measurement's units; htNone for a measurement without one.
+// The topic of a measurement's units; htNone for a number outside the catalogue.
 int MeasurementHelpTopic(qor::TQORMeasurement Measurement);
 // The measurement whose topic Topic is, or -1.
 int MeasurementOfHelpTopic(int Topic);

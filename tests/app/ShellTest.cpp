@@ -170,24 +170,24 @@ TEST(LocationsOnDisk, ARelativeDataFolderIsTakenFromTheProgramFolder) {
 
 // ---------------------------------------------------------------------------------------------------------
 
-TEST(HelpTopics, EachMeasurementHasItsTopicAndMagneticFieldStrengthNone) {
+TEST(HelpTopics, EachMeasurementHasATopicOfItsOwn) {
     EXPECT_EQ(MeasurementHelpTopic(ectTemperature), 50000);
     EXPECT_EQ(MeasurementHelpTopic(ectDistance), 50100);
     EXPECT_EQ(MeasurementHelpTopic(ectTime), 25800);
     EXPECT_EQ(MeasurementHelpTopic(ectThermalConductivity), 44050);
-    EXPECT_EQ(MeasurementHelpTopic(ectMagneticFieldStrength), htNone);
+    EXPECT_EQ(MeasurementHelpTopic(ectMagneticFieldStrength), 45100);
     std::set<int> Topics;
     for (int M = 0; M < QORMeasurementCount; ++M) {
         const int Topic = MeasurementHelpTopic(static_cast<TQORMeasurement>(M));
-        if (Topic != htNone) {
-            EXPECT_EQ(MeasurementOfHelpTopic(Topic), M);
-            Topics.insert(Topic);
-        }
+        EXPECT_NE(Topic, htNone) << M;
+        EXPECT_EQ(MeasurementOfHelpTopic(Topic), M);
+        Topics.insert(Topic);
     }
-    EXPECT_EQ(Topics.size(), size_t{QORMeasurementCount - 1}) << "no two measurements share a topic";
+    EXPECT_EQ(Topics.size(), size_t{QORMeasurementCount}) << "no two measurements share a topic";
     for (const THelpTopic Topic : WrittenHelpTopics())
         EXPECT_FALSE(Topics.contains(Topic)) << Topic;
     EXPECT_EQ(MeasurementOfHelpTopic(htNone), -1);
+    EXPECT_EQ(MeasurementHelpTopic(static_cast<TQORMeasurement>(QORMeasurementCount)), htNone);
 }
 
 std::optional<TUnitHelpRow> RowNamed(const TMeasurementHelp& Help, const std::string& Name) {

@@ -1,5 +1,6 @@
 // The help: every topic number the program names has a page, a measurement's page lists the catalogue's
 // units, links lead from topic to topic and back, and F1 opens the topic of the window in front.
+#include "General.ConversionsPage.h"
 #include "General.Help.h"
 #include "General.HelpForm.h"
 #include "General.HelpTopics.h"
@@ -22,7 +23,9 @@ class HelpTest : public TShellTestCase {
 private Q_SLOTS:
     void everyTopicNumberHasAPage();
     void aMeasurementsPageListsTheUnitsOfTheCatalogue();
-    void theUnitsTopicLinksEveryMeasurementThatHasATopic();
+    void theUnitsTopicLinksEveryMeasurement();
+    void ctrlF1OpensTheTopicOfTheMeasurementOnShow_data();
+    void ctrlF1OpensTheTopicOfTheMeasurementOnShow();
     void linksLeadFromTopicToTopicAndBack();
     void aTopicWithoutAPageOpensTheContents();
     void f1OpensTheTopicOfTheWindowInFront_data();
@@ -34,13 +37,13 @@ private Q_SLOTS:
 
 void HelpTest::everyTopicNumberHasAPage() {
     // The topics the program opens: the main window and conversions, help system, units, significant
-    // figures, the calculator, hidden units and comments, and one per measurement but the last.
+    // figures, the calculator, hidden units and comments, and one per measurement.
     QList<int> Topics = {10300, 9000, 10450, 10700, 10350, 32700, 35900};
     for (int M = 0; M < qor::QORMeasurementCount; ++M) {
         if (const int Topic = MeasurementHelpTopic(static_cast<qor::TQORMeasurement>(M)); Topic != htNone)
             Topics << Topic;
     }
-    QCOMPARE(Topics.size(), 7 + qor::QORMeasurementCount - 1);
+    QCOMPARE(Topics.size(), 7 + qor::QORMeasurementCount);
     THelpCtrl& Help = F->DM->Help();
     for (const int Topic : Topics) {
         QVERIFY2(!THelpCtrl::TopicHtml(Topic).isEmpty(), qPrintable(QString::number(Topic)));
@@ -62,11 +65,38 @@ void HelpTest::aMeasurementsPageListsTheUnitsOfTheCatalogue() {
                 .contains(QStringLiteral("Size in Meters")));
 }
 
-void HelpTest::theUnitsTopicLinksEveryMeasurementThatHasATopic() {
+void HelpTest::theUnitsTopicLinksEveryMeasurement() {
     const QString Html = THelpCtrl::TopicHtml(htUnits);
     QCOMPARE(int(Html.count(QRegularExpression(QStringLiteral("<li><a href=\"topic:[0-9]+\">")))),
-             qor::QORMeasurementCount - 1);
-    QVERIFY(Html.contains(QStringLiteral("<li>Magnetic Field Strength</li>")));
+             qor::QORMeasurementCount);
+    QVERIFY(Html.contains(QStringLiteral("<li><a href=\"topic:45100\">Magnetic Field Strength</a></li>")));
+}
+
+void HelpTest::ctrlF1OpensTheTopicOfTheMeasurementOnShow_data() {
+    QTest::addColumn<int>("Measurement");
+    QTest::addColumn<int>("Topic");
+    QTest::newRow("distance") << int(qor::ectDistance) << 50100;
+    QTest::newRow("magnetic field strength, the last in the catalogue")
+        << int(qor::ectMagneticFieldStrength) << 45100;
+}
+
+void HelpTest::ctrlF1OpensTheTopicOfTheMeasurementOnShow() {
+    QFETCH(int, Measurement);
+    QFETCH(int, Topic);
+    TMainForm& Main = F->Start();
+    Main.MeasurementsLB->SelectRow(Main.MeasurementsLB->RowOfMeasurement(Measurement));
+    Main.ConversionsPage()->LoadUnits(Measurement);
+    QWidget* Field = Main.Page(modConversions)->findChild<QWidget*>(QStringLiteral("FromValue"));
+    QVERIFY(Field);
+    Field->setFocus();
+    QTest::keyClick(Field, Qt::Key_F1, Qt::ControlModifier);
+    THelpForm* Help = F->DM->Help().Form();
+    QVERIFY(Help && Help->isVisible());
+    QCOMPARE(Help->Topic(), Topic);
+    const QString Name = QString::fromStdString(
+        F->DM->Converter().GetMeasurementName(static_cast<qor::TQORMeasurement>(Measurement)));
+    QVERIFY(Help->Browser->toPlainText().startsWith(Name));
+    Help->close();
 }
 
 void HelpTest::linksLeadFromTopicToTopicAndBack() {
