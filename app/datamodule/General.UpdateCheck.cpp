@@ -7,12 +7,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -24,25 +18,6 @@
 namespace revizu {
 
 namespace {
-
-// A server's reason phrase is shown only this long.
-constexpr qsizetype MaxReasonLength = 80;
-
-bool IsLoopback(const QUrl& Address) {
-    const QString Host = Address.host();
-    if (Host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress Numeric(Host);
-    return !Numeric.isNull() && Numeric.isLoopback();
-}
-
-// HTTPS, or plain HTTP on this machine only (a test's own server).
-bool UsableAddress(const QUrl& Address) {
-    if (!Address.isValid() || Address.host().isEmpty())
-        return false;
-    const QString Scheme = Address.scheme().toLower();
-    return Scheme == QLatin1String("https") || (Scheme == QLatin1String("http") && IsLoopback(Address));
-}
 
 TRevizuVersion OwnVersion() {
     return ParseVersion(ProductVersion).value_or(TRevizuVersion{});
@@ -75,18 +50,13 @@ QString UpdateMessage(TUpdateStatus Status, const QString& WebSiteVersion) {
 }
 
 TUpdateCheck::TUpdateCheck(const QString& DownloadFolder, QObject* Parent)
-    : QObject(Parent), FDownloadFolder(DownloadFolder), FAddress(BuildAddress()),
-      FManager(new QNetworkAccessManager(this)) {
-    FTimer.setSingleShot(true);
-    connect(&FTimer, &QTimer::timeout, this, &TUpdateCheck::TimedOut);
+    : QObject(Parent), FDownloadFolder(DownloadFolder), FAddress(BuildAddress()), FGet(new THttpGet(this)) {
+    connect(FGet, &THttpGet::Finished, this, [this](const THttpResult& Result) {
+        Q_EMIT Finished(Result.Ok() ? ResultOfAnswer(Result.Body) : ResultOfFailure(Result));
+    });
 }
 
-TUpdateCheck::~TUpdateCheck() {
-    if (FReply != nullptr) {
-        FReply->disconnect(this);
-        FReply->abort();
-    }
-}
+TUpdateCheck::~TUpdateCheck() = default;
 
 QUrl TUpdateCheck::BuildAddress() {
     return QUrl(QString::fromUtf8(REVIZU_UPDATE_URL));
@@ -105,7 +75,7 @@ QNetworkProxy TUpdateCheck::ProxyOf(const TRevizuPreferences& Prefs) {
 void TUpdateCheck::Start(const TRevizuPreferences& Prefs) {
     if (Running())
         return;
-    if (FAddress.isEmpty() || !UsableAddress(FAddress)) {
+    if (FAddress.isEmpty() || !THttpGet::UsableAddress(FAddress)) {
         const TUpdateResult Result{
             .Status = usNoAddress,
             .WebSiteVersion = {},
@@ -116,62 +86,19 @@ void TUpdateCheck::Start(const TRevizuPreferences& Prefs) {
             this, [this, Result] { Q_EMIT Finished(Result); }, Qt::QueuedConnection);
         return;
     }
-    const QNetworkProxy Proxy = ProxyOf(Prefs);
-    // "Browser Default": the desktop's proxy settings, which here are the proxy environment variables.
-    QNetworkProxyFactory::setUseSystemConfiguration(Proxy.type() == QNetworkProxy::DefaultProxy);
-    FManager->setProxy(Proxy);
-    QNetworkRequest Request(FAddress);
-    Request.setHeader(QNetworkRequest::UserAgentHeader, UpdateUserAgent());
-    Request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    Request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    FAnswer.clear();
-    FTooLarge = false;
-    FTimedOut = false;
-    FReply = FManager->get(Request);
-    connect(FReply, &QNetworkReply::readyRead, this, &TUpdateCheck::ReadAnswer);
-    connect(FReply, &QNetworkReply::finished, this, &TUpdateCheck::ReplyFinished);
-    FTimer.start(FTimeout);
+    FGet->Start({.Address = FAddress,
+                 .Proxy = ProxyOf(Prefs),
+                 .UserAgent = UpdateUserAgent(),
+                 .Timeout = FTimeout,
+                 .MaxBytes = MaxVersionFileSize,
+                 .MaxHeadBytes = MaxVersionFileHeadSize,
+                 .MaxRedirects = MaxVersionFileRedirects});
 }
 
-void TUpdateCheck::ReadAnswer() {
-    if (FReply == nullptr || FTooLarge)
-        return;
-    const qint64 Room = static_cast<qint64>(MaxVersionFileSize) - FAnswer.size();
-    FAnswer += FReply->read(Room + 1);
-    if (FAnswer.size() > static_cast<qsizetype>(MaxVersionFileSize)) {
-        FTooLarge = true;
-        FAnswer.clear();
-        FReply->abort();
-    }
-}
-
-void TUpdateCheck::TimedOut() {
-    if (FReply == nullptr)
-        return;
-    FTimedOut = true;
-    FReply->abort();
-}
-
-void TUpdateCheck::ReplyFinished() {
-    FTimer.stop();
-    ReadAnswer();
-    const bool Error = FReply->error() != QNetworkReply::NoError;
-    const TUpdateResult Result = FTooLarge || FTimedOut || Error ? ResultOfError() : ResultOfAnswer();
-    Finish(Result);
-}
-
-void TUpdateCheck::Finish(const TUpdateResult& Result) {
-    if (FReply != nullptr) {
-        FReply->deleteLater();
-        FReply = nullptr;
-    }
-    Q_EMIT Finished(Result);
-}
-
-TUpdateResult TUpdateCheck::ResultOfAnswer() const {
-    KeepAnswer();
+TUpdateResult TUpdateCheck::ResultOfAnswer(const QByteArray& Answer) const {
+    KeepAnswer(Answer);
     const std::optional<TRevizuVersion> Version =
-        VersionOfAnswer(std::string_view(FAnswer.constData(), static_cast<size_t>(FAnswer.size())));
+        VersionOfAnswer(std::string_view(Answer.constData(), static_cast<size_t>(Answer.size())));
     if (!Version)
         return Failed(QStringLiteral("The web site's answer is not a version number."));
     const QString Text = QString::fromStdString(Version->Text());
@@ -180,50 +107,53 @@ TUpdateResult TUpdateCheck::ResultOfAnswer() const {
     return {.Status = Status, .WebSiteVersion = Text, .Message = UpdateMessage(Status, Text)};
 }
 
-TUpdateResult TUpdateCheck::ResultOfError() const {
-    if (FTooLarge)
+TUpdateResult TUpdateCheck::ResultOfFailure(const THttpResult& Download) const {
+    switch (Download.Failure) {
+    case hfNone:
+        break;
+    case hfTooLarge:
         return Failed(QStringLiteral("The web site's answer is too large to be a version file."));
-    if (FTimedOut) {
+    case hfTimedOut: {
         const int Seconds = std::max(1, (FTimeout + 999) / 1000);
         return Failed(Seconds == 1
                           ? QStringLiteral("The web site did not answer within a second.")
                           : QStringLiteral("The web site did not answer within %1 seconds.").arg(Seconds));
     }
-    switch (FReply->error()) {
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
+    case hfInsecureAddress:
+        return Failed(QStringLiteral("The web site sent the check on to an address that is not secure "
+                                     "(HTTPS), so it was not followed."));
+    case hfTooManyRedirects:
+        return Failed(QStringLiteral("The web site sent the check on too many times."));
+    case hfProxyRefused:
         return Failed(QStringLiteral("The proxy refused the connection."));
-    case QNetworkReply::ProxyNotFoundError:
+    case hfProxyNotFound:
         return Failed(QStringLiteral("The proxy server was not found."));
-    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case hfProxyAuthentication:
         return Failed(QStringLiteral("The proxy did not accept the user name and password."));
-    case QNetworkReply::ProxyTimeoutError:
+    case hfProxyTimedOut:
         return Failed(QStringLiteral("The proxy did not answer in time."));
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::UnknownNetworkError:
-        return Failed(QStringLiteral("The web site could not be reached: there is no network connection, or "
-                                     "the server is not there."));
-    case QNetworkReply::SslHandshakeFailedError:
+    case hfNotReached:
+        return Failed(QStringLiteral("The web site could not be reached: there is no network connection, "
+                                     "or the server is not there."));
+    case hfUntrusted:
         return Failed(QStringLiteral("The web site's secure connection could not be trusted."));
-    default:
+    case hfNotHttp:
+        return Failed(QStringLiteral("The web site's answer is not a web server's answer."));
+    case hfCutShort:
+        return Failed(QStringLiteral("The web site's answer broke off before it was complete."));
+    case hfHttpStatus:
+        return Failed(QStringLiteral("The web site answered with an error: %1 %2")
+                          .arg(Download.Status)
+                          .arg(Download.Reason)
+                          .trimmed() +
+                      u'.');
+    case hfOther:
         break;
     }
-    const int Status = FReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (Status >= 400) {
-        const QString Reason =
-            QString::fromLatin1(FReply->attribute(QNetworkRequest::HttpReasonPhraseAttribute)
-                                    .toByteArray()
-                                    .left(MaxReasonLength));
-        return Failed(
-            QStringLiteral("The web site answered with an error: %1 %2.").arg(Status).arg(Reason).trimmed());
-    }
-    return Failed(QStringLiteral("The check failed: %1.").arg(FReply->errorString()));
+    return Failed(QStringLiteral("The check failed: %1.").arg(Download.Detail));
 }
 
-void TUpdateCheck::KeepAnswer() const {
+void TUpdateCheck::KeepAnswer(const QByteArray& Answer) const {
     if (FDownloadFolder.isEmpty())
         return;
     QSaveFile File(QDir(FDownloadFolder).filePath(QString::fromLatin1(VersionFileName)));
@@ -231,7 +161,7 @@ void TUpdateCheck::KeepAnswer() const {
         return;
     // Read only by the user, like the store beside it.
     File.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    File.write(FAnswer);
+    File.write(Answer);
     File.commit();
 }
 

@@ -4,18 +4,14 @@
 // and kept in the configuration folder; nothing downloaded is ever run or opened.
 #pragma once
 
+#include "General.HttpGet.h"
 #include "General.Preferences.h"
 
 #include <QByteArray>
 #include <QNetworkProxy>
-#include <QNetworkReply>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
-
-class QNetworkAccessManager;
 
 namespace revizu {
 
@@ -59,7 +55,7 @@ public:
     // HTTP proxy with its user and password ("UseProxy"), or none.
     static QNetworkProxy ProxyOf(const TRevizuPreferences& Prefs);
 
-    bool Running() const { return FReply != nullptr; }
+    bool Running() const { return FGet->Running(); }
     // Starts a check; Finished follows once, from the event loop, even when the check cannot start.
     // A check already running is left to finish.
     void Start(const TRevizuPreferences& Prefs);
@@ -68,23 +64,14 @@ Q_SIGNALS:
     void Finished(const TUpdateResult& Result);
 
 private:
-    void ReadAnswer();
-    void ReplyFinished();
-    void TimedOut();
-    void Finish(const TUpdateResult& Result);
-    TUpdateResult ResultOfAnswer() const;
-    TUpdateResult ResultOfError() const;
-    void KeepAnswer() const;
+    TUpdateResult ResultOfAnswer(const QByteArray& Answer) const;
+    TUpdateResult ResultOfFailure(const THttpResult& Download) const;
+    void KeepAnswer(const QByteArray& Answer) const;
 
     QString FDownloadFolder;
     QUrl FAddress;
     int FTimeout = DefaultTimeout;
-    QNetworkAccessManager* FManager;
-    QPointer<QNetworkReply> FReply;
-    QTimer FTimer;
-    QByteArray FAnswer;
-    bool FTooLarge = false;
-    bool FTimedOut = false;
+    THttpGet* FGet;
 };
 
 // The program's user agent: its name and version.

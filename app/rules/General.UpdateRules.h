@@ -22,8 +22,13 @@ struct TRevizuVersion {
     std::string Text() const;
 };
 
-// The largest answer the check reads; anything longer is not a version file.
+// The most the check receives, the head and body of every answer (a redirect's too); anything longer is
+// not a version file.
 inline constexpr std::size_t MaxVersionFileSize = 64 * 1024;
+// The most the status line and header fields of one answer may take, as the usual HTTP clients allow.
+inline constexpr std::size_t MaxVersionFileHeadSize = 8 * 1024;
+// A version file that moved is followed this often at most.
+inline constexpr int MaxVersionFileRedirects = 5;
 // Days between two automatic checks.
 inline constexpr int UpdateCheckIntervalDays = 7;
 

@@ -182,37 +182,63 @@ void PrefUpdatesTest::restoreBringsBackTheStoredProxy() {
 }
 
 void PrefUpdatesTest::theCheckSaysWhatTheWebSiteAnswered_data() {
+    QTest::addColumn<QByteArray>("Moved"); // the answer at the version file's address, when it moved
     QTest::addColumn<QByteArray>("Answer");
     QTest::addColumn<QString>("WebSiteVersion");
     QTest::addColumn<QString>("Message");
     const auto Ok = [](const QByteArray& Body) { return HttpAnswer(200, "OK", Body); };
-    QTest::newRow("newer") << Ok("9.4.2\nMany fixes\n") << "9.4.2"
+    const auto MovedWith = [](const QByteArray& Body) {
+        return HttpAnswer(301, "Moved Permanently", Body, "Location: /v/current.txt\r\n");
+    };
+    QTest::newRow("newer") << QByteArray() << Ok("9.4.2\nMany fixes\n") << "9.4.2"
                            << "A newer version, 9.4.2, is available on the web site.";
-    QTest::newRow("same") << Ok("9.4.1\r\n") << "9.4.1"
+    QTest::newRow("same") << QByteArray() << Ok("9.4.1\r\n") << "9.4.1"
                           << "You have the latest version.";
-    QTest::newRow("older") << Ok("9.3.10") << "9.3.10"
+    QTest::newRow("older") << QByteArray() << Ok("9.3.10") << "9.3.10"
                            << "This version is newer than the one on the web site (9.3.10).";
-    QTest::newRow("not found") << HttpAnswer(404, "Not Found", "<html>gone</html>") << ""
+    QTest::newRow("moved") << MovedWith("elsewhere") << Ok("9.4.2\n") << "9.4.2"
+                           << "A newer version, 9.4.2, is available on the web site.";
+    QTest::newRow("not found") << QByteArray() << HttpAnswer(404, "Not Found", "<html>gone</html>") << ""
                                << "The web site answered with an error: 404 Not Found.";
-    QTest::newRow("garbage") << Ok("<b>Welcome</b> to our site") << ""
+    QTest::newRow("a reason in latin-1")
+        << QByteArray() << HttpAnswer(404, "Nicht gefunden \xff", {}) << ""
+        << QStringLiteral("The web site answered with an error: 404 Nicht gefunden \u00ff.");
+    QTest::newRow("a reason with markup and control characters")
+        << QByteArray() << HttpAnswer(503, "<b>Busy</b>\x1b[31m now", {}) << ""
+        << "The web site answered with an error: 503 <b>Busy</b> [31m now.";
+    QTest::newRow("garbage") << QByteArray() << Ok("<b>Welcome</b> to our site") << ""
                              << "The web site's answer is not a version number.";
-    QTest::newRow("oversized") << Ok(QByteArray(70 * 1024, '9')) << ""
+    QTest::newRow("oversized") << QByteArray() << Ok(QByteArray(70 * 1024, '9')) << ""
                                << "The web site's answer is too large to be a version file.";
+    QTest::newRow("a header line of a megabyte")
+        << QByteArray() << HttpAnswer(200, "OK", "9.4.2\n", "X-Padding: " + QByteArray(1 << 20, 'a') + "\r\n")
+        << ""
+        << "The web site's answer is too large to be a version file.";
+    QTest::newRow("a status line of a megabyte")
+        << QByteArray() << HttpAnswer(200, QByteArray(1 << 20, 'k'), "9.4.2\n") << ""
+        << "The web site's answer is too large to be a version file.";
+    // Each answer alone is well within the limit; together they are not.
+    QTest::newRow("moved with a large body")
+        << MovedWith(QByteArray(40 * 1024, ' ')) << Ok("9.4.2\n" + QByteArray(30 * 1024, ' ')) << ""
+        << "The web site's answer is too large to be a version file.";
 }
 
 void PrefUpdatesTest::theCheckSaysWhatTheWebSiteAnswered() {
+    QFETCH(QByteArray, Moved);
     QFETCH(QByteArray, Answer);
     QFETCH(QString, WebSiteVersion);
     QFETCH(QString, Message);
     TLoopbackServer Server;
-    Server.Answer = [&Answer](const QByteArray&) { return Answer; };
+    Server.Answer = [&Moved, &Answer](const QByteArray& Head) {
+        return Head.startsWith("GET /vuvoravoreravu.txt ") && !Moved.isEmpty() ? Moved : Answer;
+    };
     auto* Page = ShowDirect(Server);
     Click(Page->CheckWebsiteBtn);
     WaitForResult(Page);
     QCOMPARE(Page->VersionCheckLbl->text(), Message);
     QCOMPARE(Page->VersionCheckLbl->textFormat(), Qt::PlainText);
     QCOMPARE(Page->WebSiteVersion->Text(), WebSiteVersion);
-    QCOMPARE(Server.Requests.size(), 1);
+    QCOMPARE(Server.Requests.size(), Moved.isEmpty() ? 1 : 2);
     QVERIFY(Server.Requests.first().startsWith("GET /vuvoravoreravu.txt HTTP/1.1"));
     QCOMPARE(HeaderOf(Server.Requests.first(), "User-Agent"), QByteArray("RidezuriRor/9.4.1"));
     // A version file that came is kept in the configuration folder, readable by the user alone.
@@ -223,7 +249,7 @@ void PrefUpdatesTest::theCheckSaysWhatTheWebSiteAnswered() {
         QCOMPARE(Kept.readAll(), Answer.mid(Answer.indexOf("\r\n\r\n") + 4));
         QCOMPARE(Kept.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
                  QFileDevice::Permissions());
-    } else if (QTest::currentDataTag() == QByteArray("oversized")) {
+    } else if (Message.contains(QStringLiteral("too large"))) {
         QVERIFY(!Kept.exists());
     }
 }
