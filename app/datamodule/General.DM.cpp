@@ -73,13 +73,28 @@ TPreferenceHolders TGeneralDM::Holders() {
 
 void TGeneralDM::LoadPreferences() {
     revizu::LoadPreferences(Holders());
-    if (FStore->LoadError().empty())
+    const QString File = HtmlEscaped(FromStd(FLocations.StoreFile));
+    QString Text;
+    if (!FStore->LoadError().empty()) {
+        Text =
+            QStringLiteral(
+                "The preferences file<br>%1<br>cannot be used: %2.<br><br>The program runs with its default "
+                "preferences and leaves that file as it is, so changes made now will not be kept.")
+                .arg(File, HtmlEscaped(FromStd(FStore->LoadError())));
+    } else if (!FStore->SetAsideFile().empty()) {
+        Text = QStringLiteral(
+                   "The preferences file<br>%1<br>held nothing the program could read, so it starts with "
+                   "its default preferences.<br><br>That file is kept, as<br>%2")
+                   .arg(File, HtmlEscaped(FromStd(FStore->SetAsideFile())));
+    } else if (const std::string Refusal = FStore->WriteRefusal(); !Refusal.empty()) {
+        Text = QStringLiteral(
+                   "The preferences file<br>%1<br>cannot be written: %2.<br><br>Your preferences are read "
+                   "from it and it is left as it is, so changes made now will not be kept.")
+                   .arg(File, HtmlEscaped(FromStd(Refusal)));
+        FToldStoreRefusal = Refusal;
+    }
+    if (Text.isEmpty())
         return;
-    const QString Text =
-        QStringLiteral(
-            "The preferences file<br>%1<br>cannot be used: %2.<br><br>The program runs with its default "
-            "preferences and leaves that file as it is, so changes made now will not be kept.")
-            .arg(HtmlEscaped(FromStd(FLocations.StoreFile)), HtmlEscaped(FromStd(FStore->LoadError())));
     // Once the window in front has come up, rather than before anything is on screen.
     QTimer::singleShot(0, qApp, [Text] {
         if (GeneralDM != nullptr)
@@ -110,7 +125,8 @@ void TGeneralDM::CloseStore() {
 
 void TGeneralDM::ReportStoreError(const std::string& Message) {
     // The store tries again when it is destroyed; the user hears of one fault once.
-    if (Message == FReportedStoreError)
+    if (Message == FReportedStoreError ||
+        (!FToldStoreRefusal.empty() && Message.find(FToldStoreRefusal) != std::string::npos))
         return;
     FReportedStoreError = Message;
     if (QApplication::instance() == nullptr) {

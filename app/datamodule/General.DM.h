@@ -123,6 +123,8 @@ private:
     std::unique_ptr<THintCtrl> FHintCtrl;
     std::unique_ptr<THelpCtrl> FHelp;
     std::string FReportedStoreError;
+    // Why the store file may not be written, told at start-up: the refused write at exit is not told again.
+    std::string FToldStoreRefusal;
 };
 
 // The data module of the running application, or null before it is created and after it is destroyed.

@@ -2,7 +2,9 @@
 
 #include "QOR.Text.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -175,6 +177,9 @@ void TQORMemIniFile::Load() {
         return;
     }
     SetText(Contents);
+    if (FUnreadable) {
+        FLoadError = "the existing file holds nothing readable";
+    }
 }
 
 void TQORMemIniFile::Clear() {
@@ -209,6 +214,8 @@ void TQORMemIniFile::SetText(std::string_view Text) {
     if (Text.starts_with("\xEF\xBB\xBF")) {
         Text.remove_prefix(3);
     }
+    bool KeyRead = false;
+    bool OtherLines = false; // neither blank, nor a comment, nor a section header
     TSection* Current = nullptr;
     while (!Text.empty()) {
         const size_t End = Text.find('\n');
@@ -227,6 +234,7 @@ void TQORMemIniFile::SetText(std::string_view Text) {
             Current = IsValidSection(Name) ? &AddSection(Name) : nullptr;
             continue;
         }
+        OtherLines = true;
         const size_t Equals = Line.find('=');
         if (Current == nullptr || Equals == Line.npos) {
             continue;
@@ -234,8 +242,10 @@ void TQORMemIniFile::SetText(std::string_view Text) {
         const std::string_view Ident = QORTrimmed(Line.substr(0, Equals));
         if (IsValidKey(Ident)) {
             AddEntry(*Current, Ident, DecodeIniValue(Line.substr(Equals + 1)));
+            KeyRead = true;
         }
     }
+    FUnreadable = OtherLines && !KeyRead;
 }
 
 std::string TQORMemIniFile::Text() const {
@@ -361,6 +371,75 @@ mode_t ModeFor(const std::filesystem::path& Target, TQORFileAccess Access) {
 
 } // namespace
 
+std::string FileWriteRefusal(const std::string& Path) {
+    struct stat Info {};
+    if (::stat(Path.c_str(), &Info) != 0 || !S_ISREG(Info.st_mode)) {
+        return {};
+    }
+    // The mode first: the superuser may write anything, but a file nobody may write is meant to stay.
+    if ((Info.st_mode & 0222) == 0) {
+        return "it is read-only";
+    }
+    if (::access(Path.c_str(), W_OK) != 0) {
+        return ErrorText(errno);
+    }
+    return {};
+}
+
+namespace {
+
+// The temporaries of Path: "." + its name + "." + the six letters and digits mkostemp puts for XXXXXX.
+bool IsTemporaryOf(const std::string& Name, const std::string& FileName) {
+    const std::string Start = "." + FileName + ".";
+    if (Name.size() != Start.size() + 6 || !Name.starts_with(Start)) {
+        return false;
+    }
+    return std::all_of(Name.begin() + static_cast<std::ptrdiff_t>(Start.size()), Name.end(),
+                       [](char C) { return QORIsLetter(C) || QORIsDigit(C); });
+}
+
+} // namespace
+
+void RemoveStaleTemporaries(const std::string& Path) {
+    namespace fs = std::filesystem;
+    constexpr std::chrono::seconds StaleAfter{60};
+    const fs::path Target(Path);
+    const fs::path Folder = Target.parent_path().empty() ? fs::path(".") : Target.parent_path();
+    const std::string FileName = Target.filename().string();
+    std::error_code Error;
+    fs::directory_iterator Entries(Folder, Error);
+    if (Error) {
+        return;
+    }
+    const auto Now = std::chrono::system_clock::now();
+    for (const fs::directory_entry& Entry : Entries) {
+        struct stat Info {};
+        const std::string Name = Entry.path().filename().string();
+        if (!IsTemporaryOf(Name, FileName) || ::lstat(Entry.path().c_str(), &Info) != 0 ||
+            !S_ISREG(Info.st_mode) || Info.st_uid != ::geteuid()) {
+            continue;
+        }
+        const auto Modified = std::chrono::system_clock::from_time_t(Info.st_mtim.tv_sec);
+        if (Now - Modified > StaleAfter) {
+            ::unlink(Entry.path().c_str());
+        }
+    }
+}
+
+std::string SetFileAside(const std::string& Path) {
+    for (int Number = 1;; ++Number) {
+        const std::string Aside = Path + ".bad" + (Number == 1 ? "" : "." + std::to_string(Number));
+        // A hard link never replaces an existing file, as a rename would.
+        if (::link(Path.c_str(), Aside.c_str()) == 0) {
+            ::unlink(Path.c_str());
+            return Aside;
+        }
+        if (errno != EEXIST) {
+            throw EIniFileException("Unable to keep " + Path + " as " + Aside + ": " + ErrorText(errno));
+        }
+    }
+}
+
 void WriteFileAtomically(const std::string& Path, std::string_view Text, TQORFileAccess Access) {
     namespace fs = std::filesystem;
     std::error_code Error;
@@ -370,6 +449,9 @@ void WriteFileAtomically(const std::string& Path, std::string_view Text, TQORFil
         if (Error) {
             RaiseWriteError(Path, Error.message());
         }
+    }
+    if (const std::string Refusal = FileWriteRefusal(Target.string()); !Refusal.empty()) {
+        RaiseWriteError(Path, "the file cannot be written (" + Refusal + ")");
     }
     fs::path Folder = Target.parent_path();
     if (Folder.empty()) {

@@ -33,8 +33,11 @@ public:
 
     const std::string& FileName() const { return FFileName; }
     // Why the existing file could not be read; empty when it was read or did not exist. A file that could
-    // not be read is never overwritten.
+    // not be read, or that held nothing readable, is never overwritten.
     const std::string& LoadError() const { return FLoadError; }
+    // The text last read held something, but no key could be read from it (binary data, another kind of
+    // file): none of it is in the memory copy.
+    bool Unreadable() const { return FUnreadable; }
     // True when the memory copy differs from what was last read or written.
     bool Modified() const { return FModified; }
 
@@ -77,6 +80,7 @@ private:
 
     std::string FFileName;
     std::string FLoadError;
+    bool FUnreadable = false;
     bool FModified = false;
     std::vector<TSection> FSections;
     std::unordered_map<std::string, size_t> FSectionIndex;
@@ -101,8 +105,22 @@ enum TQORFileAccess : int { efaOwnerOnly, efaAsBefore };
 
 // Replaces the file Path by Text through a temporary file in the same folder (flushed to disk, then
 // renamed), by default readable and writable by its owner only. A symbolic link is followed, so the file
-// it points to is replaced. Raises EIniFileException with the reason; the old file then stays as it was.
+// it points to is replaced. A file that may not be written (FileWriteRefusal) is not replaced. Raises
+// EIniFileException with the reason; the old file then stays as it was.
 void WriteFileAtomically(const std::string& Path, std::string_view Text,
                          TQORFileAccess Access = efaOwnerOnly);
+
+// Why the existing file Path (a symbolic link followed) must not be replaced: "it is read-only" when nobody
+// may write it, or the system's reason when this user may not. Empty when it may be, or does not exist.
+std::string FileWriteRefusal(const std::string& Path);
+
+// Removes the temporaries that WriteFileAtomically(Path) leaves when the program ends between writing one
+// and renaming it: regular files of this user named as its temporaries and older than a minute, so that a
+// write still in progress (another copy of the program) is left alone.
+void RemoveStaleTemporaries(const std::string& Path);
+
+// Moves the file Path aside, beside it, to the first free name of Path.bad, Path.bad.2, Path.bad.3...,
+// never replacing a file; gives the new name. Raises EIniFileException with the reason.
+std::string SetFileAside(const std::string& Path);
 
 } // namespace qor

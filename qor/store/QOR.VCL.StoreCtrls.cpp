@@ -368,14 +368,32 @@ void TQORStoreCtrl::OpenStorage() {
     }
     const std::string Path = ExpandIniFile();
     CreateFolderOf(Path);
-    if (FStorageType == stIniFile) {
-        FIni = std::make_unique<TQORIniFile>(Path);
-    } else {
-        FIni = std::make_unique<TQORMemIniFile>(Path);
-    }
+    // They may hold the proxy password.
+    RemoveStaleTemporaries(Path);
+    const auto Load = [this, &Path]() -> std::unique_ptr<TQORMemIniFile> {
+        if (FStorageType == stIniFile) {
+            return std::make_unique<TQORIniFile>(Path);
+        }
+        return std::make_unique<TQORMemIniFile>(Path);
+    };
+    FIni = Load();
     FLoadError = FIni->LoadError();
+    FSetAsideFile.clear();
+    if (FIni->Unreadable()) {
+        try {
+            FSetAsideFile = SetFileAside(Path);
+            FIni = Load();
+            FLoadError = FIni->LoadError();
+        } catch (const EIniFileException& Error) {
+            FLoadError += " and could not be kept aside (" + std::string(Error.what()) + ")";
+        }
+    }
     FSection = ExpandIniSection();
     FOpened = true;
+}
+
+std::string TQORStoreCtrl::WriteRefusal() const {
+    return FIni ? FileWriteRefusal(FIni->FileName()) : std::string();
 }
 
 void TQORStoreCtrl::CloseStorage() {

@@ -51,6 +51,12 @@ public:
     // not be read (Permission denied)"); empty when it was read or did not exist yet. Such a file is never
     // overwritten, so nothing written to the store will be kept: the application warns at start-up.
     const std::string& LoadError() const { return FLoadError; }
+    // Where the store file went when it held nothing readable (binary data, junk): the store keeps it
+    // beside the new one (Name.bad) instead of writing over it, and starts empty. Empty when it did not.
+    const std::string& SetAsideFile() const { return FSetAsideFile; }
+    // Why the store file may not be written ("it is read-only"); empty when it may. The file is then left
+    // as it is, and closing the store reports that it cannot be written.
+    std::string WriteRefusal() const;
 
     void OpenStorage();
     void CloseStorage();
@@ -94,6 +100,7 @@ private:
     // There is no registry on this platform: opening stRegistry raises EIniFileException.
     std::unique_ptr<TQORMemIniFile> FIni;
     std::string FLoadError;
+    std::string FSetAsideFile;
     bool FOpened = false;
     std::string FSection;
     std::vector<std::string> FCustomColors;

@@ -326,14 +326,18 @@ TEST_F(IniFileOnDisk, BadFilesLoad) {
     struct TRow {
         const char* Name;
         const std::string& Text;
+        bool Unreadable; // nothing in it reads as settings, so it must never be overwritten
     };
     const std::string Empty;
     const std::string Truncated = "[Defaults]\nKey=12\n[Hid";
-    for (const TRow& Row : {TRow{"empty", Empty}, TRow{"binary", Binary}, TRow{"many keys", ManyKeys},
-                            TRow{"long line", LongLine}, TRow{"huge", Huge}, TRow{"truncated", Truncated}}) {
+    for (const TRow& Row : {TRow{"empty", Empty, false}, TRow{"binary", Binary, true},
+                            TRow{"many keys", ManyKeys, false}, TRow{"long line", LongLine, false},
+                            TRow{"huge", Huge, false}, TRow{"truncated", Truncated, false}}) {
         WriteFile(Path, Row.Text);
         TQORMemIniFile Ini(Path);
-        EXPECT_EQ(Ini.LoadError(), "") << Row.Name;
+        EXPECT_EQ(Ini.Unreadable(), Row.Unreadable) << Row.Name;
+        EXPECT_EQ(Ini.LoadError(), Row.Unreadable ? "the existing file holds nothing readable" : "")
+            << Row.Name;
         EXPECT_EQ(Ini.ReadString("Absent", "Key", "default"), "default") << Row.Name;
         TQORMemIniFile Again;
         Again.SetText(Ini.Text());

@@ -2,6 +2,8 @@
 #include "QOR.VCL.StoreCtrls.h"
 #include "StoreTestSupport.h"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 
 using namespace qor;
@@ -184,6 +186,150 @@ TEST_F(StoreOnFile, AnEmptyFileOrSectionLeavesTheStoreClosed) {
     Store.WriteString("Key", "value");
     EXPECT_FALSE(Store.Opened());
     EXPECT_FALSE(std::filesystem::exists(Path));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Files the store must not lose: unreadable, read-only, and its own temporaries left by a crash
+
+struct TFileRow {
+    const char* Name;
+    std::string Text;
+    bool Unreadable; // holds nothing the store can read, so it is kept aside
+};
+
+void PrintTo(const TFileRow& Row, std::ostream* Out) {
+    *Out << Row.Name;
+}
+
+std::string PseudoRandomBytes(std::size_t Count) {
+    std::string Bytes;
+    std::uint32_t State = 12345;
+    while (Bytes.size() < Count) {
+        State = State * 1103515245u + 12345u;
+        Bytes += static_cast<char>(State >> 23);
+    }
+    return Bytes;
+}
+
+std::string Junk(std::size_t Count) {
+    std::string Text;
+    while (Text.size() < Count) {
+        Text += "junk that is no setting at all ";
+        Text += (Text.size() % 7 == 0) ? "\n" : "";
+    }
+    return Text;
+}
+
+class StoreFile : public ::testing::TestWithParam<TFileRow> {
+protected:
+    TTempFolder Folder;
+    std::string Path = Folder / "settings.config";
+};
+
+TEST_P(StoreFile, AnUnreadableFileIsKeptBesideTheNewOneAndNeverOverwritten) {
+    const TFileRow& Row = GetParam();
+    WriteFile(Path, Row.Text);
+    const std::string Aside = Path + ".bad";
+    {
+        TQORStoreCtrl Store;
+        Store.SetStorageType(stBufferedIniFile);
+        Store.SetIniFile(Path);
+        Store.WriteString("Decimals", "7");
+        EXPECT_EQ(Store.SetAsideFile(), Row.Unreadable ? Aside : "");
+        EXPECT_EQ(Store.LoadError(), "");
+        Store.ForceCloseStorage();
+    }
+    EXPECT_EQ(std::filesystem::exists(Aside), Row.Unreadable);
+    if (Row.Unreadable) {
+        EXPECT_TRUE(ReadFile(Aside) == Row.Text) << "the unreadable file is kept as it was";
+        EXPECT_EQ(ReadFile(Path), "[Defaults]\nDecimals=7\n");
+    } else {
+        EXPECT_EQ(TQORMemIniFile(Path).ReadString("Defaults", "Decimals", ""), "7");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoreFile,
+    ::testing::Values(TFileRow{"Binary", PseudoRandomBytes(1 << 20), true},
+                      TFileRow{"TenMegabytesOfJunk", Junk(10 << 20), true},
+                      TFileRow{"APicture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), true},
+                      TFileRow{"AStrayHeaderAmongJunk", "junk\n[Defaults]\nmore junk\n", true},
+                      TFileRow{"Empty", "", false}, TFileRow{"BlankLines", "\n\r\n  \n", false},
+                      TFileRow{"CommentsOnly", "; nothing set yet\n", false},
+                      TFileRow{"HeadersOnly", "[Defaults]\n[Hidden]\n", false},
+                      TFileRow{"AStore", "[Defaults]\nDecimals=4\n", false},
+                      TFileRow{"AStoreWithJunk", "[Defaults]\nLanguage=1\nsome junk\n", false}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(StoreOnFile, AnUnreadableFileNeverReplacesOneKeptBefore) {
+    WriteFile(Path + ".bad", "kept the first time");
+    WriteFile(Path, PseudoRandomBytes(4096));
+    TQORStoreCtrl Store;
+    Store.SetStorageType(stBufferedIniFile);
+    Store.SetIniFile(Path);
+    EXPECT_EQ(Store.ReadString("Decimals", "4"), "4");
+    EXPECT_EQ(Store.SetAsideFile(), Path + ".bad.2");
+    EXPECT_EQ(ReadFile(Path + ".bad"), "kept the first time");
+    EXPECT_EQ(ReadFile(Path + ".bad.2"), PseudoRandomBytes(4096));
+}
+
+TEST_F(StoreOnFile, AReadOnlyFileIsReportedAndLeftAsItIs) {
+    for (const unsigned Mode : {0444u, 0400u, 0555u}) {
+        const std::string Old = "[Defaults]\nDecimals=4\n";
+        WriteFile(Path, Old);
+        ::chmod(Path.c_str(), Mode);
+        const ino_t Inode = InodeOf(Path);
+        TQORStoreCtrl Store;
+        Store.SetStorageType(stBufferedIniFile);
+        Store.SetIniFile(Path);
+        EXPECT_EQ(Store.ReadString("Decimals", ""), "4") << "read as usual";
+        EXPECT_EQ(Store.WriteRefusal(), "it is read-only");
+        Store.WriteString("Decimals", "7");
+        try {
+            Store.ForceCloseStorage();
+            ADD_FAILURE() << "the refused write was not reported";
+        } catch (const EIniFileException& E) {
+            EXPECT_EQ(std::string(E.what()),
+                      "Unable to write to " + Path + ": the file cannot be written (it is read-only)");
+        }
+        EXPECT_EQ(ReadFile(Path), Old);
+        EXPECT_EQ(ModeOf(Path), Mode);
+        EXPECT_EQ(InodeOf(Path), Inode);
+        ::chmod(Path.c_str(), 0600);
+        Store.ForceCloseStorage();
+        EXPECT_EQ(ReadFile(Path), "[Defaults]\nDecimals=7\n") << "written once it may be";
+        std::filesystem::remove(Path);
+    }
+}
+
+TEST_F(StoreOnFile, TemporariesACrashLeftAreRemovedAtTheStart) {
+    const auto Aged = [](const std::string& File) {
+        const auto Then = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+        std::filesystem::last_write_time(File, Then);
+    };
+    const std::string Stale = Folder / ".settings.config.Ab3dE9";
+    const std::string Fresh = Folder / ".settings.config.Xy12Z0";
+    const std::string Longer = Folder / ".settings.config.Ab3dE9x";
+    const std::string Other = Folder / ".other.config.Ab3dE9";
+    const std::string Kept = Folder / "settings.config.bad";
+    const std::string Linked = Folder / ".settings.config.Sym123";
+    const std::string Outside = Folder / "outside";
+    for (const std::string& File : {Stale, Fresh, Longer, Other, Kept, Outside}) {
+        WriteFile(File, "[Defaults]\nProxy Password=secret\n");
+    }
+    std::filesystem::create_symlink(Outside, Linked);
+    for (const std::string& File : {Stale, Longer, Other, Kept, Outside}) {
+        Aged(File);
+    }
+    TQORStoreCtrl Store;
+    Store.SetStorageType(stBufferedIniFile);
+    Store.SetIniFile(Path);
+    EXPECT_EQ(Store.ReadString("Decimals", "4"), "4");
+    EXPECT_FALSE(std::filesystem::exists(Stale));
+    for (const std::string& File : {Fresh, Longer, Other, Kept, Outside}) {
+        EXPECT_TRUE(std::filesystem::exists(File)) << File;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(Linked)) << "a link is never a temporary of the store";
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -72,6 +72,8 @@ private Q_SLOTS:
     void theInformationPageOpensTheConfigurationFolder();
     void aStoreThatCannotBeReadIsReportedAndLeftAsItWas();
     void aStoreThatCannotBeWrittenIsReported();
+    void anUnreadableStoreIsKeptBesideTheNewOneAndToldOnce();
+    void aReadOnlyStoreIsToldOnceAndLeftAsItIs();
     void theScreenshotIsAPictureOfTheWindow();
     void withoutADisplayTheProgramSaysWhatToDoInstead();
     void rendersTheMainWindow();
@@ -294,6 +296,47 @@ void MainFormTest::aStoreThatCannotBeWrittenIsReported() {
     QCOMPARE(F->Warnings.size(), 1);
     QVERIFY(F->Warnings[0].contains(QStringLiteral("could not be saved")));
     QVERIFY(F->Warnings[0].contains(F->StorePath()));
+}
+
+void MainFormTest::anUnreadableStoreIsKeptBesideTheNewOneAndToldOnce() {
+    QByteArray Junk;
+    for (int I = 0; I < 100000; ++I)
+        Junk += char((I * 2654435761u) >> 13);
+    F->StoreHolds(Junk);
+    F->Start();
+    QTRY_COMPARE(F->Warnings.size(), 1);
+    const QString Aside = F->StorePath() + QStringLiteral(".bad");
+    QVERIFY2(F->Warnings[0].contains(QStringLiteral("held nothing the program could read")),
+             qPrintable(F->Warnings[0]));
+    QVERIFY(F->Warnings[0].contains(Aside));
+    F->Stop();
+    QCOMPARE(F->Warnings.size(), 1);
+    QFile Kept(Aside);
+    QVERIFY(Kept.open(QIODevice::ReadOnly));
+    QVERIFY(Kept.readAll() == Junk);
+    qor::TQORMemIniFile Store(F->StorePath().toStdString());
+    QCOMPARE(Store.Keys("Defaults").size(), PreferenceDeclaration().size());
+}
+
+void MainFormTest::aReadOnlyStoreIsToldOnceAndLeftAsItIs() {
+    const QByteArray Text = WithLine(GoldenStore(), "Window State", "0");
+    F->StoreHolds(Text);
+    const QFileDevice::Permissions ReadOnly =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(F->StorePath(), ReadOnly));
+    TMainForm& Main = F->Start();
+    QTRY_COMPARE(F->Warnings.size(), 1);
+    QVERIFY2(F->Warnings[0].contains(QStringLiteral("cannot be written: it is read-only")),
+             qPrintable(F->Warnings[0]));
+    QVERIFY(F->Warnings[0].contains(F->StorePath()));
+    QCOMPARE(Main.MeasurementsLB->currentRow(), 12); // read as usual
+    Main.MeasurementsLB->SelectRow(3);
+    F->Stop();
+    QCOMPARE(F->Warnings.size(), 1);
+    QCOMPARE(F->StoreText(), Text);
+    const QFileDevice::Permissions ThisUser =
+        QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    QCOMPARE(QFile::permissions(F->StorePath()) & ~ThisUser, ReadOnly);
 }
 
 void MainFormTest::theScreenshotIsAPictureOfTheWindow() {
