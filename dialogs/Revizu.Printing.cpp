@@ -1,5 +1,7 @@
 #include "Revizu.Printing.h"
 
+#include "Revizu.Folders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +11,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QTextLayout>
 
 #include <cmath>
@@ -164,9 +165,7 @@ TPrintOutcome PrintLinesWithDialog(const QStringList& Lines, const TPrintSetting
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         // Nothing to print on: a PDF file the user can print later, named in the dialog.
         Printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        Printer.setOutputFileName(QDir(Documents.isEmpty() ? QDir::homePath() : Documents)
-                                      .filePath(DocumentName + QStringLiteral(".pdf")));
+        Printer.setOutputFileName(SaveStartFolder() + DocumentName + QStringLiteral(".pdf"));
     }
     QPrintDialog Dialog(&Printer, Parent);
     Dialog.setOption(QAbstractPrintDialog::PrintToFile, true);

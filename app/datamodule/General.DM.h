@@ -36,7 +36,7 @@ struct TSaveDialogSettings {
     QString DefaultSuffix = QStringLiteral("txt");
     QString FileName = QStringLiteral("zoroduvi-var.txt");
     QString Filter = QStringLiteral("Text File (*.txt)");
-    QString InitialFolder; // set by the main window: the user's documents, with a trailing separator
+    QString InitialFolder; // set by the main window: SaveStartFolder()
     bool ConfirmOverwrite = true;
 };
 

@@ -16,6 +16,7 @@
 #include "Module.Unavailable.h"
 #include "QOR.Conversion.Components.h"
 #include "Revizu.Accessible.h"
+#include "Revizu.Folders.h"
 #include "Revizu.Pictures.h"
 #include "Revizu.Product.h"
 
@@ -24,7 +25,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace revizu {
@@ -124,11 +124,7 @@ TPolyList* TMainForm::BuildList(TModuleGroup Group) {
 
 void TMainForm::FormCreate() {
     FFirstRun = true;
-    QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!Documents.isEmpty() && !Documents.endsWith(QLatin1Char('/')))
-        Documents += QLatin1Char('/');
-    GeneralDM->SaveDialog.InitialFolder =
-        Documents.isEmpty() ? QString::fromStdString(GeneralDM->Locations().ProgramFolder) : Documents;
+    GeneralDM->SaveDialog.InitialFolder = SaveStartFolder();
 }
 
 void TMainForm::FormActivate() {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace revizu;
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void aStoreThatCannotBeWrittenIsReported();
     void anUnreadableStoreIsKeptBesideTheNewOneAndToldOnce();
     void aReadOnlyStoreIsToldOnceAndLeftAsItIs();
+    void saveDialogsStartInTheDocumentsOrTheHomeFolder_data();
+    void saveDialogsStartInTheDocumentsOrTheHomeFolder();
     void theScreenshotIsAPictureOfTheWindow();
     void withoutADisplayTheProgramSaysWhatToDoInstead();
     void rendersTheMainWindow();
@@ -337,6 +340,36 @@ void MainFormTest::aReadOnlyStoreIsToldOnceAndLeftAsItIs() {
     const QFileDevice::Permissions ThisUser =
         QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
     QCOMPARE(QFile::permissions(F->StorePath()) & ~ThisUser, ReadOnly);
+}
+
+void MainFormTest::saveDialogsStartInTheDocumentsOrTheHomeFolder_data() {
+    QTest::addColumn<QString>("Made"); // what the home folder holds under the name Documents
+    QTest::addColumn<bool>("InDocuments");
+    QTest::newRow("no documents folder") << "" << false;
+    QTest::newRow("a documents folder") << "folder" << true;
+    QTest::newRow("a file called Documents") << "file" << false;
+}
+
+void MainFormTest::saveDialogsStartInTheDocumentsOrTheHomeFolder() {
+    QFETCH(QString, Made);
+    QFETCH(bool, InDocuments);
+    QTemporaryDir Home;
+    const QString Documents = Home.filePath(QStringLiteral("Documents"));
+    if (Made == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(Documents));
+    if (Made == QLatin1String("file")) {
+        QFile File(Documents);
+        QVERIFY(File.open(QIODevice::WriteOnly));
+    }
+    // No user-dirs file names another documents folder: the one in the home folder is meant.
+    const QByteArray SavedHome = qgetenv("HOME");
+    const QByteArray SavedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", Home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", Home.filePath(QStringLiteral("config")).toLocal8Bit());
+    F->Start();
+    qputenv("HOME", SavedHome);
+    qputenv("XDG_CONFIG_HOME", SavedConfig);
+    QCOMPARE(F->DM->SaveDialog.InitialFolder, (InDocuments ? Documents : Home.path()) + QLatin1Char('/'));
 }
 
 void MainFormTest::theScreenshotIsAPictureOfTheWindow() {
