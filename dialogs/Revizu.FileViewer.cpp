@@ -104,6 +104,11 @@ bool TFileViewerForm::AssignFile(const QString& Filename) {
     return true;
 }
 
+void TFileViewerForm::ShowMessage(const QString& Title, const QString& Text) {
+    FileNameLbl->setText(Title);
+    Viewer->setPlainText(Text);
+}
+
 void TFileViewerForm::UpdatePreferences(const TRevizuLook& Look) {
     const QFont Font = Look.Font();
     for (QWidget* Part : {static_cast<QWidget*>(this), static_cast<QWidget*>(TitlePanel),

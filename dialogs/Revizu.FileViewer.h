@@ -25,6 +25,8 @@ public:
     // Shows Filename's text, read as UTF-8 (or as its byte-order mark says). True when it was read; a
     // missing or unreadable file changes nothing on screen.
     bool AssignFile(const QString& Filename);
+    // Shows Text, plain, in place of a file, under Title (why there is no file to show, for example).
+    void ShowMessage(const QString& Title, const QString& Text);
     void UpdatePreferences(const TRevizuLook& Look);
 
     // The page's parts, owned by it.

@@ -272,10 +272,11 @@ void TMainForm::ItemClick(TModuleGroup Group, int Row) {
 
 void TMainForm::ShowReleaseNotes() {
     DisplayForm(modWhatsNew);
-    const std::string Notes =
-        FindBesideProgram(GeneralDM->Locations(), REVIZU_DATA_DIR, TReleaseNotesPage::NotesFileName);
-    if (auto* NotesPage = dynamic_cast<TReleaseNotesPage*>(Page(modWhatsNew)); NotesPage && !Notes.empty())
-        NotesPage->AssignFile(QString::fromStdString(Notes));
+    if (auto* NotesPage = dynamic_cast<TReleaseNotesPage*>(Page(modWhatsNew))) {
+        const TRevizuLocations& Locations = GeneralDM->Locations();
+        NotesPage->ShowNotes(FindBesideProgram(Locations, REVIZU_DATA_DIR, TReleaseNotesPage::NotesFileName),
+                             BesideProgramFolders(Locations, REVIZU_DATA_DIR));
+    }
 }
 
 void TMainForm::OpenHelp(int Topic) {

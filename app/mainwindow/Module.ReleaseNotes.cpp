@@ -20,6 +20,25 @@ bool TReleaseNotesPage::AssignFile(const QString& Filename) {
     return FViewer->AssignFile(Filename);
 }
 
+void TReleaseNotesPage::ShowNotes(const std::string& File, const std::vector<std::string>& LookedIn) {
+    const QString Name = QString::fromLatin1(NotesFileName);
+    const QString Path = QString::fromStdString(File);
+    if (!File.empty()) {
+        if (!AssignFile(Path))
+            FViewer->ShowMessage(
+                Path, QStringLiteral("The release notes cannot be shown: the file %1 could not be read.")
+                          .arg(Path));
+        return;
+    }
+    QString Text =
+        QStringLiteral(
+            "The release notes cannot be shown: the file %1 is missing.\n\nIt was looked for in:\n")
+            .arg(Name);
+    for (const std::string& Folder : LookedIn)
+        Text += QStringLiteral("    ") + QString::fromStdString(Folder) + QLatin1Char('\n');
+    FViewer->ShowMessage(QStringLiteral("%1 (missing)").arg(Name), Text);
+}
+
 void TReleaseNotesPage::UpdatePreferences() {
     FViewer->UpdatePreferences(GeneralDM->Look());
 }

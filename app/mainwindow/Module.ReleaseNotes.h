@@ -4,6 +4,9 @@
 
 #include "General.ModulePage.h"
 
+#include <string>
+#include <vector>
+
 namespace revizu {
 
 class TFileViewerForm;
@@ -18,6 +21,9 @@ public:
 
     // Shows Filename; a missing file leaves the page as it was.
     bool AssignFile(const QString& Filename);
+    // Shows the notes File; when there is none (empty) or it cannot be read, the page says so, and where
+    // the file was looked for (LookedIn).
+    void ShowNotes(const std::string& File, const std::vector<std::string>& LookedIn);
     void UpdatePreferences() override;
 
     TFileViewerForm* Viewer() const { return FViewer; }

@@ -55,8 +55,8 @@ void CreateConfigFolder(const TRevizuLocations& Locations) {
     }
 }
 
-std::string FindBesideProgram(const TRevizuLocations& Locations, const std::string& DataFolder,
-                              const std::string& Name) {
+std::vector<std::string> BesideProgramFolders(const TRevizuLocations& Locations,
+                                              const std::string& DataFolder) {
     // A relative data folder is taken from the program folder, so an installation works wherever its
     // prefix is (/usr from the package, /usr/local from a build installed by hand).
     const std::filesystem::path Data(DataFolder);
@@ -64,10 +64,21 @@ std::string FindBesideProgram(const TRevizuLocations& Locations, const std::stri
         Data.is_relative() && !DataFolder.empty() && !Locations.ProgramFolder.empty()
             ? (std::filesystem::path(Locations.ProgramFolder) / Data).lexically_normal().string()
             : DataFolder;
+    std::vector<std::string> Folders;
     for (const std::string& Folder : {Locations.ProgramFolder, WithTrailingSeparator(Shared)}) {
+        if (!Folder.empty()) {
+            Folders.push_back(Folder);
+        }
+    }
+    return Folders;
+}
+
+std::string FindBesideProgram(const TRevizuLocations& Locations, const std::string& DataFolder,
+                              const std::string& Name) {
+    for (const std::string& Folder : BesideProgramFolders(Locations, DataFolder)) {
         std::error_code Error;
         const std::string Path = Folder + Name;
-        if (!Folder.empty() && std::filesystem::is_regular_file(Path, Error)) {
+        if (std::filesystem::is_regular_file(Path, Error)) {
             return Path;
         }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace revizu {
 
@@ -27,8 +28,11 @@ TRevizuLocations CurrentLocations(bool Portable);
 // store holds the proxy credentials. A failure is not reported here: opening the store tries again.
 void CreateConfigFolder(const TRevizuLocations& Locations);
 
-// The first of the program folder and DataFolder (relative: from the program folder) that holds a file
-// called Name; empty when neither does.
+// Where files that come with the program are looked for, in order: the program folder, then DataFolder
+// (relative: from the program folder); each with a trailing separator, none empty.
+std::vector<std::string> BesideProgramFolders(const TRevizuLocations& Locations,
+                                              const std::string& DataFolder);
+// The first of those folders that holds a file called Name; empty when none does.
 std::string FindBesideProgram(const TRevizuLocations& Locations, const std::string& DataFolder,
                               const std::string& Name);
 

@@ -5,17 +5,20 @@
 #include "General.ModulePage.h"
 #include "Main.NavBar.h"
 #include "Main.PolyList.h"
+#include "Module.ReleaseNotes.h"
 #include "Module.Splash.h"
 #include "ProgramRun.h"
 #include "QOR.Conversion.Components.h"
 #include "QOR.VCL.StoreCtrls.Ini.h"
 #include "QtTestSupport.h"
+#include "Revizu.FileViewer.h"
 #include "ShellFixture.h"
 
 #include <QDesktopServices>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -75,6 +78,7 @@ private Q_SLOTS:
     void aStoreThatCannotBeWrittenIsReported();
     void anUnreadableStoreIsKeptBesideTheNewOneAndToldOnce();
     void aReadOnlyStoreIsToldOnceAndLeftAsItIs();
+    void theReleaseNotesSayWhenTheirFileIsMissingAndWhereTheyLooked();
     void saveDialogsStartInTheDocumentsOrTheHomeFolder_data();
     void saveDialogsStartInTheDocumentsOrTheHomeFolder();
     void theScreenshotIsAPictureOfTheWindow();
@@ -340,6 +344,20 @@ void MainFormTest::aReadOnlyStoreIsToldOnceAndLeftAsItIs() {
     const QFileDevice::Permissions ThisUser =
         QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
     QCOMPARE(QFile::permissions(F->StorePath()) & ~ThisUser, ReadOnly);
+}
+
+void MainFormTest::theReleaseNotesSayWhenTheirFileIsMissingAndWhereTheyLooked() {
+    TMainForm& Main = F->Start();
+    QTest::keyClick(&Main, Qt::Key_F9, Qt::ShiftModifier);
+    QCOMPARE(Main.CurrentModule(), int(modWhatsNew));
+    auto* Notes = dynamic_cast<TReleaseNotesPage*>(Main.Page(modWhatsNew));
+    QVERIFY(Notes);
+    const QString Text = Notes->Viewer()->Viewer->toPlainText();
+    QVERIFY2(Text.startsWith(
+                 QStringLiteral("The release notes cannot be shown: the file whatsnew.txt is missing.")),
+             qPrintable(Text));
+    QVERIFY(Text.contains(QString::fromStdString(F->Locations.ProgramFolder)));
+    QCOMPARE(Notes->Viewer()->FileNameLbl->text(), QStringLiteral("whatsnew.txt (missing)"));
 }
 
 void MainFormTest::saveDialogsStartInTheDocumentsOrTheHomeFolder_data() {
