@@ -150,7 +150,9 @@ TConversionsForm::TConversionsForm(QWidget* Parent)
     UpdateShowAbbrevBtn();
 }
 
-TConversionsForm::~TConversionsForm() {
+TConversionsForm::~TConversionsForm() = default;
+
+void TConversionsForm::StorePreferences() {
     GeneralDM->Preferences.FromListIndex = FromRow();
     GeneralDM->Preferences.ToListIndex = ToRow();
 }

@@ -42,7 +42,6 @@ public:
     static constexpr const char* NoResultToSwapText = "There is no result to swap.";
 
     explicit TConversionsForm(QWidget* Parent);
-    // Records the selected rows into the preferences ("From List Index", "To List Index").
     ~TConversionsForm() override;
 
     // IConversionsPage
@@ -63,6 +62,8 @@ public:
 
     void UpdatePreferences() override;
     void UpdateDecimals() override;
+    // Records the selected rows into the preferences ("From List Index", "To List Index").
+    void StorePreferences() override;
 
     void GetFromValue();
     void UpdateToValue();

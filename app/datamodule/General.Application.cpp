@@ -3,9 +3,11 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace revizu {
@@ -20,9 +22,39 @@ void PassSignalOn(int) {
     [[maybe_unused]] const ssize_t Written = ::write(SignalPipe[0], &Byte, 1);
 }
 
+// The application whose abrupt-exit save runs at exit(), and the thread it belongs to. Plain values: the
+// handler runs while the program's other statics are being destroyed.
+TRevizuApplication* ExitingApplication = nullptr;
+std::thread::id ApplicationThread;
+
 } // namespace
 
-TRevizuApplication::TRevizuApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {}
+TRevizuApplication::TRevizuApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
+    static const bool Registered = std::atexit(&TRevizuApplication::RunAbruptExitSave) == 0;
+    (void)Registered;
+    ExitingApplication = this;
+    ApplicationThread = std::this_thread::get_id();
+}
+
+TRevizuApplication::~TRevizuApplication() {
+    if (ExitingApplication == this)
+        ExitingApplication = nullptr;
+}
+
+void TRevizuApplication::RunAbruptExitSave() {
+    TRevizuApplication* App = ExitingApplication;
+    if (App == nullptr || !App->FAbruptExitSave || std::this_thread::get_id() != ApplicationThread)
+        return;
+    const std::function<void()> Save = std::move(App->FAbruptExitSave);
+    App->FAbruptExitSave = nullptr;
+    try {
+        Save();
+    } catch (const std::exception& Error) {
+        std::cerr << Error.what() << '\n';
+    } catch (...) {
+        std::cerr << "The preferences could not be saved.\n";
+    }
+}
 
 bool TRevizuApplication::notify(QObject* Receiver, QEvent* Event) {
     try {
@@ -35,21 +67,33 @@ bool TRevizuApplication::notify(QObject* Receiver, QEvent* Event) {
     return false;
 }
 
-void TRevizuApplication::QuitOnTerminationSignals() {
-    if (FSignalNotifier != nullptr || ::socketpair(AF_UNIX, SOCK_STREAM, 0, SignalPipe) != 0)
+void TRevizuApplication::CatchTerminationSignals() {
+    if (SignalPipe[0] >= 0 ||
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, SignalPipe) != 0)
         return;
-    FSignalNotifier = new QSocketNotifier(SignalPipe[1], QSocketNotifier::Read, this);
-    connect(FSignalNotifier, &QSocketNotifier::activated, this, [] {
-        char Byte = 0;
-        [[maybe_unused]] const ssize_t Read = ::read(SignalPipe[1], &Byte, 1);
-        QApplication::quit();
-    });
     struct sigaction Action {};
     Action.sa_handler = PassSignalOn;
     ::sigemptyset(&Action.sa_mask);
     Action.sa_flags = SA_RESTART;
     for (const int Signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(Signal, &Action, nullptr);
+}
+
+void TRevizuApplication::ExitOnTerminationSignals() {
+    CatchTerminationSignals();
+    if (FSignalNotifier != nullptr || SignalPipe[1] < 0)
+        return;
+    FSignalNotifier = new QSocketNotifier(SignalPipe[1], QSocketNotifier::Read, this);
+    connect(FSignalNotifier, &QSocketNotifier::activated, this, [this] {
+        char Bytes[64];
+        while (::read(SignalPipe[1], Bytes, sizeof Bytes) > 0) {
+        }
+        FTerminationRequested = true;
+        // Every message loop ends, a dialog's too, and no window is asked whether it may close: the
+        // shutdown after the main loop saves. Before the main loop runs this does nothing, and the
+        // start-up sees TerminationRequested instead.
+        QCoreApplication::exit(0);
+    });
 }
 
 void TRevizuApplication::Report(const QString& Message) {

@@ -27,6 +27,9 @@ public:
     virtual void UpdatePreferences() = 0;
     // Shows the formatter's current decimal places; run each time the page is shown.
     virtual void UpdateDecimals() {}
+    // Copies what the page keeps into the preferences (the conversions page its selected rows); the main
+    // window calls it on every page it has created before the preferences are saved.
+    virtual void StorePreferences() {}
 
     int HelpTopic() const { return FHelpTopic; }
     // The button of the page called Name (its object name), for the keys the main window routes to it;

@@ -155,7 +155,13 @@ int TAppStartup::Run(int Argc, char** Argv, const std::function<int(TMainForm&)>
     const QString ScreenshotFile =
         Screenshot ? QFileInfo(QString::fromStdString(Options.Screenshot)).absoluteFilePath() : QString();
 
+    // A request to stop during the start-up waits for the message loop, which then ends at once, so the
+    // program always stops through the shutdown that saves. A picture is taken and done.
+    if (!Screenshot)
+        TRevizuApplication::CatchTerminationSignals();
     std::unique_ptr<TRevizuApplication> App = CreateApplication(Argc, Argv);
+    if (!Screenshot)
+        App->ExitOnTerminationSignals();
     QDir::setCurrent(QApplication::applicationDirPath());
 
     auto DM = std::make_unique<TGeneralDM>(CurrentLocations(Portable));
@@ -183,10 +189,19 @@ int TAppStartup::Run(int Argc, char** Argv, const std::function<int(TMainForm&)>
         else if (AfterShown)
             Result = AfterShown(*Main);
         else {
-            App->QuitOnTerminationSignals();
+            // Qt ends the process at once when the display goes away, as it may when the desktop logs out
+            // together with its request to stop: the preferences are saved on that way out too.
+            App->SetAbruptExitSave([&DM, &Main] {
+                DM->OnWarning = [](const QString& Text) {
+                    std::cerr << QTextDocumentFragment::fromHtml(Text).toPlainText().toStdString() << '\n';
+                };
+                Main->StorePreferences();
+                DM->CloseStore();
+            });
             // Once the window is up; the check runs in the background.
             QTimer::singleShot(0, App.get(), [] { StartWeeklyUpdateCheck(LocalToday()); });
-            Result = App->exec();
+            Result = App->TerminationRequested() ? EXIT_SUCCESS : App->exec();
+            App->SetAbruptExitSave(nullptr);
         }
     }
     DM->CloseStore();

@@ -182,19 +182,27 @@ void TMainForm::StorePlacement() {
     Prefs.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
 }
 
-void TMainForm::FormDestroy() {
+void TMainForm::StorePreferences() {
     TRevizuPreferences& Prefs = GeneralDM->Preferences;
     StorePlacement();
     Prefs.ModulesCollapsed = MainNB->Collapsed();
     Prefs.MeasurementsIndex = MeasurementsLB->currentRow();
     Prefs.NavBarSplitter = MainNB->SplitterPosition();
-    for (TModulePage*& Page : FFormList) {
-        delete Page;
-        Page = nullptr;
+    for (TModulePage* Page : FFormList) {
+        if (Page != nullptr)
+            Page->StorePreferences();
     }
     // Saving what was never loaded would replace the stored preferences by the defaults.
     if (FLoaded)
         GeneralDM->SavePreferences();
+}
+
+void TMainForm::FormDestroy() {
+    StorePreferences();
+    for (TModulePage*& Page : FFormList) {
+        delete Page;
+        Page = nullptr;
+    }
 }
 
 TModulePage* TMainForm::Page(int I) const {

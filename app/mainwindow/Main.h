@@ -34,13 +34,16 @@ public:
     static constexpr QSize MinimumSize{800, 500};
 
     explicit TMainForm(QWidget* Parent = nullptr);
-    // Stores the placement and the measurement into the preferences, frees the pages in module-number
-    // order and saves the preferences (not when the start-up never loaded them).
+    // Stores and saves the preferences (StorePreferences), then frees the pages in module-number order.
     ~TMainForm() override;
 
     // The rest of the start-up, once the window exists: the preferences, the language, the placement, the
     // conversions page with the stored measurement and rows. Runs once; later calls do nothing.
     void FormActivate();
+    // Copies what the window and its pages keep (placement, measurement, rows) into the preferences and
+    // saves them into the store's memory copy (not when the start-up never loaded them). Reads the windows
+    // without asking the display anything, so it also serves when the display is gone.
+    void StorePreferences();
     bool FirstRun() const { return FFirstRun; }
 
     // Shows module I, creating its page the first time.
