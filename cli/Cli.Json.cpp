@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace ridezuri {
 
@@ -140,8 +141,17 @@ void TJsonWriter::Number(double Value) {
         FOut += "null";
         return;
     }
+    // A double holds 15 significant decimal digits; the shortest text that reads back to the same double
+    // would also show the binary noise of the arithmetic (10 Celsius as 49.99999999999996 Fahrenheit).
+    // So the value is rounded to those digits first, then written in its shortest form (1e+12, not
+    // 1000000000000).
+    constexpr int SignificantDigits = std::numeric_limits<double>::digits10;
     std::array<char, 32> Buffer{};
-    const auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value);
+    auto Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value,
+                                std::chars_format::general, SignificantDigits);
+    double Rounded = Value;
+    std::from_chars(Buffer.data(), Result.ptr, Rounded);
+    Result = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Rounded);
     FOut.append(Buffer.data(), Result.ptr);
 }
 
