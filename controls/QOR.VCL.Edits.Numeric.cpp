@@ -223,7 +223,8 @@ bool TQORIntEdit::ShowsThousands() const {
 }
 
 void TQORIntEdit::RegroupThousands() {
-    FStrValue = text().toStdString();
+    // The marks are the edit's own, put in while typing: a digit typed among them moves them.
+    FStrValue = StripThousands(text().toStdString(), EditFormatSettings().ThousandSeparator);
     ParseValue();
     DisplayText();
     SetSign(ValueSign());

@@ -1,6 +1,7 @@
 #include "QOR.Formatters.Numeric.h"
 
 #include "QOR.Formatters.Digits.h"
+#include "QOR.Formatters.NumberReader.h"
 #include "QOR.Math.Globals.h"
 #include "QOR.Resources.Math.h"
 #include "QOR.Text.h"
@@ -225,179 +226,6 @@ std::string FixedStr(const TFormatSettings& S, int Decimals, const TQORFloatOpti
     }
 }
 
-// ---------------------------------------------------------------------------------------------------------
-// Parsing
-
-// Text with every occurrence of Remove taken out: the text itself when there is none, else a copy in Buffer.
-std::string_view Without(std::string_view Text, std::string_view Remove, TTextBuffer& Buffer) {
-    size_t At = Remove.empty() ? std::string_view::npos : Text.find(Remove);
-    if (At == std::string_view::npos) {
-        return Text;
-    }
-    char* const Start = Buffer.Reserve(Text.size());
-    char* Out = Start;
-    while (At != std::string_view::npos) {
-        Out = Put(Out, Text.substr(0, At));
-        Text.remove_prefix(At + Remove.size());
-        At = Text.find(Remove);
-    }
-    Out = Put(Out, Text);
-    return {Start, static_cast<size_t>(Out - Start)};
-}
-
-// What the platform's conversion accepts: optional sign, digits with one optional decimal separator (at
-// least one digit), optional exponent with its digits; blanks around are trimmed before.
-struct TNumberScan {
-    bool Plus = false;       // a leading "+", which std::from_chars does not take
-    long long Magnitude = 0; // decimal order, to tell an underflow from an overflow
-};
-
-bool ScanNumber(std::string_view Text, std::string_view Separator, TNumberScan& Scan) {
-    size_t I = 0;
-    if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) {
-        Scan.Plus = Text[I] == '+';
-        ++I;
-    }
-    bool Point = false;
-    long long Digits = 0;
-    long long IntegerDigits = 0;
-    long long FirstNonZero = -1;
-    while (I < Text.size()) {
-        const char C = Text[I];
-        if (C >= '0' && C <= '9') {
-            if (C != '0' && FirstNonZero < 0) {
-                FirstNonZero = Digits;
-            }
-            ++Digits;
-            IntegerDigits += Point ? 0 : 1;
-            ++I;
-        } else if (!Point && !Separator.empty() && C == Separator[0] &&
-                   (Separator.size() == 1 || Text.substr(I, Separator.size()) == Separator)) {
-            Point = true;
-            I += Separator.size();
-        } else {
-            break;
-        }
-    }
-    if (Digits == 0) {
-        return false;
-    }
-    long long Exponent = 0;
-    if (I < Text.size() && (Text[I] == 'e' || Text[I] == 'E')) {
-        ++I;
-        const bool ExpNegative = I < Text.size() && Text[I] == '-';
-        if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) {
-            ++I;
-        }
-        const size_t ExpStart = I;
-        while (I < Text.size() && Text[I] >= '0' && Text[I] <= '9') {
-            // Saturates: an exponent this large is out of range either way.
-            Exponent = std::min(Exponent * 10 + (Text[I] - '0'), 1'000'000'000LL);
-            ++I;
-        }
-        if (I == ExpStart) {
-            return false;
-        }
-        Exponent = ExpNegative ? -Exponent : Exponent;
-    }
-    Scan.Magnitude = FirstNonZero < 0 ? 0 : IntegerDigits - FirstNonZero + Exponent;
-    return I == Text.size();
-}
-
-// The scanned number as std::from_chars reads it: "." for the separator and no "+".
-std::string_view StandardNumber(std::string_view Text, std::string_view Separator, const TNumberScan& Scan,
-                                TTextBuffer& Buffer) {
-    if (Scan.Plus) {
-        Text.remove_prefix(1);
-    }
-    if (Separator == ".") {
-        return Text;
-    }
-    char* const Start = Buffer.Reserve(Text.size());
-    char* Out = Start;
-    const size_t At = Separator.empty() ? std::string_view::npos : Text.find(Separator);
-    if (At == std::string_view::npos) {
-        Out = Put(Out, Text);
-    } else {
-        Out = Put(Out, Text.substr(0, At));
-        *Out++ = '.';
-        Out = Put(Out, Text.substr(At + Separator.size()));
-    }
-    return {Start, static_cast<size_t>(Out - Start)};
-}
-
-template <typename T> bool StrToFloat(const TFormatSettings& S, std::string_view Source, T& Value) {
-    Value = 0;
-    try {
-        TTextBuffer NoPercent;
-        TTextBuffer NoGrouping;
-        TTextBuffer NoOpen;
-        TTextBuffer NoClose;
-        TTextBuffer Standard;
-        // Most texts hold none of the characters to remove: one look saves four searches.
-        const char Grouping = S.ThousandSeparator.empty() ? '%' : S.ThousandSeparator[0];
-        const bool Marked = std::any_of(Source.begin(), Source.end(), [Grouping](char C) {
-            return C == '%' || C == '(' || C == ')' || C == Grouping;
-        });
-        std::string_view V = QORTrimmed(
-            Marked ? Without(Without(Source, "%", NoPercent), S.ThousandSeparator, NoGrouping) : Source);
-        if (V.empty()) {
-            return false;
-        }
-        bool IsNegative = false;
-        if (Marked) {
-            const std::string_view Unbracketed = Without(Without(V, "(", NoOpen), ")", NoClose);
-            IsNegative = Unbracketed.size() != V.size();
-            V = QORTrimmed(Unbracketed);
-        }
-        while (!V.empty() && V.front() == '-') {
-            V.remove_prefix(1);
-            IsNegative = true;
-        }
-        while (!V.empty() && V.back() == '-') {
-            V.remove_suffix(1);
-            IsNegative = true;
-        }
-        const std::string_view Dec = S.DecimalSeparator;
-        for (bool Stripped = true; Stripped && !V.empty();) {
-            Stripped = false;
-            const char Last = V.back();
-            if (Last == 'e' || Last == 'E' || Last == '-' || Last == '+') {
-                V.remove_suffix(1);
-                Stripped = true;
-            } else if (!Dec.empty() && Last == Dec.back() && V.ends_with(Dec)) {
-                V.remove_suffix(Dec.size());
-                Stripped = true;
-            }
-            if (Stripped) {
-                V = QORTrimmed(V);
-            }
-        }
-        TNumberScan Scan;
-        V = QORTrimmed(V);
-        if (V.empty() || !ScanNumber(V, Dec, Scan)) {
-            return false;
-        }
-        const std::string_view Number = StandardNumber(V, Dec, Scan, Standard);
-        T Result = 0;
-        const auto Read = std::from_chars(Number.data(), Number.data() + Number.size(), Result);
-        if (Read.ec == std::errc::result_out_of_range) {
-            // Too small to hold is zero; too large is not a number the profile can show.
-            if (Scan.Magnitude > 0) {
-                return false;
-            }
-            Result = 0;
-        } else if (Read.ec != std::errc{} || Read.ptr != Number.data() + Number.size()) {
-            return false;
-        }
-        Value = IsNegative ? -Result : Result;
-        return true;
-    } catch (...) {
-        Value = 0;
-        return false;
-    }
-}
-
 } // namespace
 
 std::string FloatToPlainStr(const TFormatSettings& Settings, int DecimalPlaces,
@@ -432,10 +260,14 @@ std::string GroupDigits(std::string_view Digits, std::string_view Separator, boo
 }
 
 bool TolerantStrToFloat(const TFormatSettings& Settings, std::string_view Text, double& Value) {
-    return StrToFloat(Settings, Text, Value);
+    const TQORNumberRead<double> Read = QORReadDouble(Settings, Text);
+    Value = Read.Value;
+    return Read.Ok();
 }
 bool TolerantStrToFloat(const TFormatSettings& Settings, std::string_view Text, long double& Value) {
-    return StrToFloat(Settings, Text, Value);
+    const TQORNumberRead<long double> Read = QORReadNumber(Settings, Text);
+    Value = Read.Value;
+    return Read.Ok();
 }
 
 std::string IntToPlainStr(const TFormatSettings&, const TQORIntegerOptions& Options, std::int64_t Value) {
@@ -471,11 +303,11 @@ std::string IntToGroupedStr(const TFormatSettings& Settings, const TQORIntegerOp
     return Text;
 }
 
-bool TolerantStrToInt(const TFormatSettings& Settings, std::string_view Source, int& Value) {
+bool TolerantStrToInt(const TFormatSettings& Settings, std::string_view Source, int& Value,
+                      const TQORNumberRules& Rules) {
     Value = 0;
     try {
-        TTextBuffer NoGrouping;
-        const std::string_view Text = QORTrimmed(Without(Source, Settings.ThousandSeparator, NoGrouping));
+        std::string Text(QORTrimmed(Source));
         if (Text.empty()) {
             return false;
         }
@@ -492,6 +324,17 @@ bool TolerantStrToInt(const TFormatSettings& Settings, std::string_view Source, 
         } else if (Text.substr(I, 2) == "0x" || Text.substr(I, 2) == "0X") {
             Base = 16;
             I += 2;
+        }
+        // Grouping marks where they may stand are left out; one out of place ends the reading there.
+        const std::string_view Mark = Settings.ThousandSeparator;
+        const TQORNumberLiteral Literal =
+            QORScanNumberLiteral(Settings, std::string_view(Text).substr(I), Rules);
+        if (Base == 10 && Literal.Sound && !Mark.empty()) {
+            size_t End = I + Literal.Length;
+            for (size_t At = Text.find(Mark, I); At < End; At = Text.find(Mark, At)) {
+                Text.erase(At, Mark.size());
+                End -= Mark.size();
+            }
         }
         std::int64_t Accumulator = 0;
         int Digits = 0;
@@ -652,8 +495,12 @@ std::string TQORIntegerFormatter::IntToStr(int Value) const {
 int TQORIntegerFormatter::StrToInt(std::string_view ValueStr) const {
     std::unique_ptr<TFormatSettings> Scratch;
     int Value = 0;
-    TolerantStrToInt(Settings(Scratch), ValueStr, Value);
+    TolerantStrToInt(Settings(Scratch), ValueStr, Value, NumberRules());
     return Value;
+}
+
+TQORNumberRules TQORIntegerFormatter::NumberRules() const {
+    return {.Lakh = LakhFormatting()};
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -761,18 +608,22 @@ std::string TQORFloatFormatter::ExtendedToSciStr(long double Value, std::uint8_t
     return FloatToStr(Value, vDecimalPlaces, true);
 }
 
-double TQORFloatFormatter::StrToDouble(std::string_view ValueStr) const {
+TQORNumberRead<double> TQORFloatFormatter::ReadDouble(std::string_view ValueStr) const {
     std::unique_ptr<TFormatSettings> Scratch;
-    double Value = 0;
-    TolerantStrToFloat(Settings(Scratch), ValueStr, Value);
-    return Value;
+    return QORReadDouble(Settings(Scratch), ValueStr, NumberRules());
+}
+
+TQORNumberRead<long double> TQORFloatFormatter::ReadExtended(std::string_view ValueStr) const {
+    std::unique_ptr<TFormatSettings> Scratch;
+    return QORReadNumber(Settings(Scratch), ValueStr, NumberRules());
+}
+
+double TQORFloatFormatter::StrToDouble(std::string_view ValueStr) const {
+    return ReadDouble(ValueStr).Value;
 }
 
 long double TQORFloatFormatter::StrToExtended(std::string_view ValueStr) const {
-    std::unique_ptr<TFormatSettings> Scratch;
-    long double Value = 0;
-    TolerantStrToFloat(Settings(Scratch), ValueStr, Value);
-    return Value;
+    return ReadExtended(ValueStr).Value;
 }
 
 std::vector<std::string> TQORFloatFormatter::Parts(double Value, std::span<const double> Factors) const {

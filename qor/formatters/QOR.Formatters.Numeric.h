@@ -8,6 +8,7 @@
 // library's locale, and no routine throws (except DoubleToStrings/FloatToStrings, see there).
 #pragma once
 
+#include "QOR.Formatters.NumberReader.h"
 #include "QOR.Formatters.h"
 
 #include <cstdint>
@@ -49,8 +50,9 @@ std::string FloatToSciStr(const TFormatSettings& Settings, int DecimalPlaces, co
 // Groups a string of digits: threes from the right, or in lakh style the last three and then twos.
 std::string GroupDigits(std::string_view Digits, std::string_view Separator, bool Lakh);
 
-// Reads a number as people type it: "(1,234.5)", "12%", "5-", "1.5e". Never throws; text that is not a
-// number gives false and Value 0. Out-of-range magnitudes fail; underflow gives 0.
+// QORReadNumber (QORReadDouble) with the usual grouping, as a flag: "(1,234.5)", "12%", "5-", "1.5e". Never
+// throws; text that is not a number, or one beyond the range of the type, gives false and Value 0; underflow
+// gives 0.
 bool TolerantStrToFloat(const TFormatSettings& Settings, std::string_view Text, double& Value);
 bool TolerantStrToFloat(const TFormatSettings& Settings, std::string_view Text, long double& Value);
 
@@ -65,9 +67,11 @@ std::string IntToPlainStr(const TFormatSettings& Settings, const TQORIntegerOpti
                           std::int64_t Value);
 std::string IntToGroupedStr(const TFormatSettings& Settings, const TQORIntegerOptions& Options,
                             std::int64_t Value);
-// Decimal, or hexadecimal after "$", "x", "0x". Reads as far as it can; true only when the whole text was a
-// number. Values beyond 32 bits are clamped to the 32-bit range (flag false).
-bool TolerantStrToInt(const TFormatSettings& Settings, std::string_view Text, int& Value);
+// Decimal, or hexadecimal after "$", "x", "0x". Reads as far as it can (up to a grouping mark out of place);
+// true only when the whole text was a number. Values beyond 32 bits are clamped to the 32-bit range (flag
+// false).
+bool TolerantStrToInt(const TFormatSettings& Settings, std::string_view Text, int& Value,
+                      const TQORNumberRules& Rules = {});
 
 // Options of FloatToStrings.
 struct TQORPartsOptions {
@@ -107,6 +111,8 @@ public:
 
     std::string IntToStr(int Value) const;
     int StrToInt(std::string_view ValueStr) const;
+    // How the formatter's numbers are read: grouping marks also in the lakh style while it is on.
+    TQORNumberRules NumberRules() const;
 
 protected:
     TQORIntegerOptions IntegerOptions() const;
@@ -153,7 +159,10 @@ public:
     // Scientific always with SciRange off; with it on, fixed (ungrouped) inside the range.
     std::string ExtendedToSciStr(long double Value) const;
     std::string ExtendedToSciStr(long double Value, std::uint8_t vDecimalPlaces) const;
-    // Never fail: text that is not a number gives 0.
+    // The value and whether the text is a number (grouping marks also in the lakh style while it is on).
+    TQORNumberRead<double> ReadDouble(std::string_view ValueStr) const;
+    TQORNumberRead<long double> ReadExtended(std::string_view ValueStr) const;
+    // The value alone: text that is not a number, or beyond the range, gives 0.
     double StrToDouble(std::string_view ValueStr) const;
     long double StrToExtended(std::string_view ValueStr) const;
 

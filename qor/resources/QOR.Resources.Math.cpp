@@ -30,6 +30,7 @@ constexpr std::array EnglishTexts = std::to_array<TQORTextRow>({
     {emtIntegerOverflow, "Operation would cause an Integer overflow"},
     {emtInvalidAngle, "Invalid Angle"},
     {emtInvalidEquation, "Invalid Equation"},
+    {emtInvalidNumber, "Invalid Number"},
     {emtInvalidValue, "Invalid Value"},
     {emtInvalidXtoY, "Invalid XtoY"},
     {emtIPAddrComp, "IP Address Components must be between 0 and 255"},

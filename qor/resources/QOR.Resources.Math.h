@@ -29,6 +29,7 @@ enum TQORResMath : int {
     emtIntegerOverflow,
     emtInvalidAngle,
     emtInvalidEquation,
+    emtInvalidNumber,
     emtInvalidValue,
     emtInvalidXtoY,
     emtIPAddrComp,

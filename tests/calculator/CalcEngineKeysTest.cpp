@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TCalcRow{"Backspace", "1 2 3 BS", {}, {"12", 12, "", {}}},
                     TCalcRow{"SecondExponentMarkIgnored", "2 E E 3", {}, {"2E3", 2000, "", {}}},
                     TCalcRow{"ChangeSignNegatesTheExponent", "2 E 3 +/-", {}, {"2E-3", 0.002L, "", {}}},
-                    TCalcRow{"ChangeSignOfZeroExponent", "2 E +/-", {}, {"2E-", -2, "", {}}},
+                    // The minus is the exponent's (2E-0), not the number's: the value stays 2.
+                    TCalcRow{"ChangeSignOfZeroExponent", "2 E +/-", {}, {"2E-", 2, "", {}}},
                     TCalcRow{"ChangeSignTwice", "2 . 5 +/- +/-", {}, {"2.5", 2.5L, "", {}}},
                     TCalcRow{"ChangeSignOfZeroEntry", "0 +/-", {}, {"-", 0, "", {}}},
                     TCalcRow{"ClearKeepsTheCalculation", "2 + 9 C 3 =", {}, {"5.0000", 5, "", {}}}),

@@ -22,10 +22,14 @@ const TFloatRow FloatRows[] = {
     {"BracketsAndGrouping", "(1,234.5)", true, -1234.5},
     {"PercentRemoved", "12%", true, 12},
     {"TrailingMinus", "5-", true, -5},
-    {"TwoLeadingMinus", "--5", true, -5},
+    // Two signs are no negative: reading "--5" as -5 gave the wrong sign.
+    {"TwoLeadingMinusIsNoNumber", "--5", false, 0},
+    {"SignsOnBothSides", "-5-", false, 0},
+    {"MinusInsideBrackets", "(-5)", false, 0},
     {"DanglingExponentMark", "1.5e", true, 1.5},
     {"DanglingExponentPlus", "3e+", true, 3},
-    {"DanglingExponentMinusIsNegativeMark", "3e-", true, -3},
+    // The sign of an exponent still being typed, not a minus after the number.
+    {"DanglingExponentMinusIsTheExponentSign", "3e-", true, 3},
     {"Exponent", "1.5E3", true, 1500},
     {"NegativeExponent", "25e-1", true, 2.5},
     {"LeadingPlus", "+4", true, 4},
@@ -45,7 +49,8 @@ const TFloatRow FloatRows[] = {
     {"HexIsNoNumber", "0x10", false, 0},
     {"OverlongExponent", "1e99999999999999999999999", false, 0},
     {"OverlongNegativeExponentIsZero", "5e-99999999999999999999999", true, 0},
-    {"UnmatchedBrackets", "((12", true, -12},
+    {"UnmatchedBracketsAreNoNumber", "((12", false, 0},
+    {"PercentOnlyAtTheEnd", "1%2", false, 0},
     {"BinaryBytes", "\x01\xff\x80", false, 0},
 };
 
