@@ -1,7 +1,11 @@
 // Evaluate on any text, in the option combination the first byte chooses (calc_fuzz_engine.h). It must
-// neither throw nor crash, must give a finite number with a status that agrees with its error text, and must
-// leave the engine ready for the next expression.
+// neither throw nor crash, must give a finite number with a status that agrees with its error text, must
+// give a text that is one number the value (or the overflow) the number reader gives it, and must leave
+// the engine ready for the next expression.
 #include "calc_fuzz_engine.h"
+
+#include "QOR.Formatters.NumberReader.h"
+#include "QOR.Text.h"
 
 #include <cmath>
 #include <cstdint>
@@ -23,6 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (!std::isfinite(Result.Value) || Result.Ok != Result.ErrorText.empty() ||
         (!Engine.LastError().empty() && Engine.LastError() != Result.ErrorText)) {
         std::abort();
+    }
+    // One number alone is what the reader makes of it: however many digits, never a 0 for an overflow.
+    const std::string_view Number = qor::QORTrimmed(Text);
+    const qor::TQORNumberLiteral Literal = qor::QORScanNumberLiteral(
+        Calc.Formatter.CustomSettings()->FormatSettings(), Number, Calc.Formatter.NumberRules());
+    if (!Number.empty() && Literal.Length == Number.size() && Literal.Sound) {
+        const qor::TQORNumberRead<long double> Read = qor::QORReadNumber(
+            Calc.Formatter.CustomSettings()->FormatSettings(), Number, Calc.Formatter.NumberRules());
+        if (Read.Ok() != Result.Ok || Read.Value != Result.Value) {
+            std::abort();
+        }
     }
     // Reading the display and the tape writes their numbers.
     (void)Engine.GetDisplayStr();

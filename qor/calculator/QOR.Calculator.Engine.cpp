@@ -4,6 +4,7 @@
 
 #include "QOR.Formatters.Numeric.h"
 #include "QOR.Math.Globals.h"
+#include "QOR.Text.h"
 
 #include <algorithm>
 #include <chrono>
@@ -184,23 +185,25 @@ const TFormatSettings& TQORCalcEngine::Settings() const {
     return FHasSettings ? FSettings : FFormatter->CustomSettings()->FormatSettings();
 }
 
+TQORNumberRules TQORCalcEngine::NumberRules() const {
+    return FFormatter != nullptr ? FFormatter->NumberRules() : TQORNumberRules{};
+}
+
 long double TQORCalcEngine::ReadNumber(std::string_view Text) const {
-    long double Value = 0;
-    TolerantStrToFloat(Settings(), Text, Value);
-    return Value;
+    return QORReadNumber(Settings(), Text, NumberRules()).Value;
 }
 
 long double TQORCalcEngine::EntryValue() const {
-    long double Value = 0;
-    if (!TolerantStrToFloat(Settings(), FValue.Text(), Value) && FValue.HasExponent() &&
-        !FValue.MantissaIsZero()) {
-        // A non-zero number whose exponent is too large for Extended; one too small reads as 0.
-        const std::string_view Exponent = FValue.Exponent();
-        if (Exponent.empty() || Exponent.front() != '-') {
-            RaiseOverflow();
-        }
+    const std::string_view Text = FValue.Text();
+    const TQORNumberRead<long double> Read = QORReadNumber(Settings(), Text, NumberRules());
+    if (Read.Status == TQORNumberStatus::Overflow) {
+        RaiseOverflow();
     }
-    return Value;
+    // A lone sign or exponent mark is no number yet and counts as 0, as it always has.
+    if (Read.Status == TQORNumberStatus::Invalid && std::any_of(Text.begin(), Text.end(), QORIsDigit)) {
+        throw EMathError(InvalidNumber(Text));
+    }
+    return Read.Value;
 }
 
 void TQORCalcEngine::DiscardEntry() {
@@ -404,7 +407,8 @@ void TQORCalcEngine::InputDigit(int Digit) {
 void TQORCalcEngine::InputDecimalSeparator() {
     StartAfreshAfterResult();
     FLastKey = TKeyClass::DecimalSeparator;
-    if (!FValue.HasDecimalSeparator()) {
+    // An exponent is a whole number: a decimal mark there would make the entry unreadable.
+    if (!FValue.HasDecimalSeparator() && !FValue.HasExponent()) {
         if (FValue.Empty()) {
             FValue.Append('0');
         }
@@ -523,7 +527,15 @@ void TQORCalcEngine::InputValue(long double Value) {
 
 void TQORCalcEngine::InputString(std::string_view Value) {
     Guarded([&] {
-        const long double Number = ReadNumber(Value);
+        const TQORNumberRead<long double> Read = QORReadNumber(Settings(), Value, NumberRules());
+        if (Read.Status == TQORNumberStatus::Overflow) {
+            RaiseOverflow();
+        }
+        // A text that is no number changes nothing: a 0 in its place would be a number nobody gave.
+        if (!Read.Ok()) {
+            return;
+        }
+        const long double Number = Read.Value;
         PushOperand(Number);
         ClearEntry();
         DisplayNumber(Number);

@@ -6,6 +6,7 @@
 #include "QOR.Calculator.Entry.h"
 #include "QOR.Calculator.Ops.h"
 #include "QOR.Classes.h"
+#include "QOR.Formatters.NumberReader.h"
 #include "QOR.Formatters.h"
 #include "QOR.Resources.Calculator.h"
 #include "QOR.Resources.Math.h"
@@ -113,6 +114,8 @@ public:
     void InputNaturalConstant();
     void InputRandom();
     void InputValue(long double Value);
+    // A number written as text (a paste): one that is no number changes nothing; one beyond the range is
+    // the overflow error.
     void InputString(std::string_view Value);
     void MemoryRecall();
     // --- Keys: operators
@@ -296,9 +299,11 @@ private:
     // The record of the formatter when one is set, else the process record.
     const TFormatSettings& Settings() const;
     void RefreshSettings() const;
+    // Grouping marks as the formatter writes them (in the lakh style too, while it is on).
+    TQORNumberRules NumberRules() const;
     long double ReadNumber(std::string_view Text) const;
-    // The entry's value for a calculation: an exponent too large for Extended raises the overflow
-    // instead of reading as 0.
+    // The entry's value for a calculation: a number too large for Extended raises the overflow, one out
+    // of shape (a grouping mark out of place) the invalid number, instead of reading as 0.
     long double EntryValue() const;
     // Drops the entry unused.
     void DiscardEntry();
@@ -355,7 +360,11 @@ private:
     // Expression evaluation: the text becomes keys, each with the toggles it needs.
     using TSteps = std::vector<TPendingOp>;
     std::string SubstituteVariables(std::string_view Text) const;
-    bool Tokenize(std::string_view Text, TSteps& Steps, std::string& UnknownName) const;
+    // False with the message of the fault (an unknown name, a number out of shape) when the text does not
+    // read.
+    bool Tokenize(std::string_view Text, TSteps& Steps, std::string& Error) const;
+    void NumberSteps(std::string_view Number, TSteps& Steps) const;
+    std::string InvalidNumber(std::string_view Text) const;
     static bool ResolveName(std::string_view Name, TSteps& Steps);
     // The step of a name; false when the name is unknown.
     static bool TranslateName(std::string_view Name, TPendingOp& Step);

@@ -3,6 +3,7 @@
 // brackets costs heap, not stack.
 #include "QOR.Calculator.Engine.h"
 
+#include "QOR.Formatters.NumberReader.h"
 #include "QOR.Formatters.Numeric.h"
 #include "QOR.Text.h"
 
@@ -159,8 +160,9 @@ std::string TQORCalcEngine::SubstituteVariables(std::string_view Text) const {
         if (Result.find(Name) == std::string::npos) {
             continue;
         }
+        // In brackets: a value, not digits that run into a number beside it (2var1 is not 221).
         const std::string Value =
-            VariableText(FVariables[static_cast<std::size_t>(I)], Settings().DecimalSeparator);
+            "(" + VariableText(FVariables[static_cast<std::size_t>(I)], Settings().DecimalSeparator) + ")";
         std::string Next;
         Next.reserve(Result.size());
         std::size_t From = 0;
@@ -175,10 +177,39 @@ std::string TQORCalcEngine::SubstituteVariables(std::string_view Text) const {
     return Result;
 }
 
-bool TQORCalcEngine::Tokenize(std::string_view Text, TSteps& Steps, std::string& UnknownName) const {
+// The keys of a number as typed: its digits, decimal mark and exponent; grouping marks have no key.
+void TQORCalcEngine::NumberSteps(std::string_view Number, TSteps& Steps) const {
+    const TFormatSettings& S = Settings();
+    for (std::size_t I = 0; I < Number.size();) {
+        const char Ch = Number[I];
+        if (QORIsDigit(Ch)) {
+            Steps.push_back({QORDigitOp(Ch - '0')});
+        } else if (Ch == 'e' || Ch == 'E') {
+            Steps.push_back({TQORCalcOp::Exponent});
+        } else if (Ch == '+' || Ch == '-') {
+            Steps.push_back({SymbolOp(Ch)});
+        } else {
+            const bool Point = Number.substr(I).starts_with(S.DecimalSeparator);
+            if (Point) {
+                Steps.push_back({TQORCalcOp::DecimalSeparator});
+            }
+            I += Point ? S.DecimalSeparator.size() : S.ThousandSeparator.size();
+            continue;
+        }
+        ++I;
+    }
+}
+
+std::string TQORCalcEngine::InvalidNumber(std::string_view Text) const {
+    return GetMathString(FLanguage, emtInvalidNumber) + GetName(ectErrorSeparator) +
+           std::string(QORTrimmedEnd(Text));
+}
+
+bool TQORCalcEngine::Tokenize(std::string_view Text, TSteps& Steps, std::string& Error) const {
     const TFormatSettings& S = Settings();
     const std::string_view D = S.DecimalSeparator;
     const std::string_view G = S.ThousandSeparator;
+    const TQORNumberRules Rules = NumberRules();
 
     std::string T = QORLowered(QORTrimmed(Text));
     while (!T.empty() && std::string_view("+-*/^@x").find(T.back()) != std::string_view::npos) {
@@ -198,14 +229,21 @@ bool TQORCalcEngine::Tokenize(std::string_view Text, TSteps& Steps, std::string&
         if (ResolveName(Name, Steps)) {
             return true;
         }
-        // A name with a digit after it: x3, pi2.
+        // A name with a digit after it: pi2.
         if (QORIsDigit(Name.back()) &&
             ResolveName(std::string_view(Name).substr(0, Name.size() - 1), Steps)) {
             Steps.push_back({QORDigitOp(Name.back() - '0')});
             return true;
         }
-        UnknownName = Name;
+        Error = GetName(ectUnknownFunction) + GetName(ectErrorSeparator) + Name;
         return false;
+    };
+    const auto KnownName = [](std::string_view Name) {
+        TSteps Scratch;
+        return Name.empty() || ResolveName(Name, Scratch);
+    };
+    const auto StartsNumber = [&](std::string_view At) {
+        return !At.empty() && (QORIsDigit(At.front()) || (!D.empty() && At.starts_with(D)));
     };
 
     for (std::size_t I = 0; I < T.size();) {
@@ -216,28 +254,59 @@ bool TQORCalcEngine::Tokenize(std::string_view Text, TSteps& Steps, std::string&
                 return false;
             }
             ++I;
+        } else if (StartsNumber(Rest) && (!QORIsDigit(Ch) || KnownName(Buffer))) {
+            // A known name before a digit ends there (x3 is times 3); a digit still extends any other (lg2).
+            if (!EndName()) {
+                return false;
+            }
+            const TQORNumberLiteral Number = QORScanNumberLiteral(S, Rest, Rules);
+            if (Number.Length == 0 || !Number.Sound) {
+                Error = InvalidNumber(Rest.substr(0, std::max<std::size_t>(Number.Length, D.size())));
+                return false;
+            }
+            std::size_t Next = Number.Length;
+            while (Next < Rest.size() && QORIsBlank(Rest[Next])) {
+                ++Next;
+            }
+            const std::size_t Fraction =
+                Next > Number.Length && Number.Whole ? QORScanProperFraction(S, Rest.substr(Next)) : 0;
+            if (Fraction > 0) {
+                // A mixed number (3 1/2) is one value, so a sign or an operator before it takes it whole;
+                // the fraction comes first, so the sum is right with or without precedence.
+                const std::string_view Over = Rest.substr(Next, Fraction);
+                const std::size_t Slash = Over.find('/');
+                Steps.push_back({TQORCalcOp::LeftBracket});
+                NumberSteps(Over.substr(0, Slash), Steps);
+                Steps.push_back({TQORCalcOp::Divide});
+                NumberSteps(Over.substr(Slash + 1), Steps);
+                Steps.push_back({TQORCalcOp::Add});
+                NumberSteps(Rest.substr(0, Number.Length), Steps);
+                Steps.push_back({TQORCalcOp::RightBracket});
+                I += Next + Fraction;
+            } else if (Next > Number.Length && StartsNumber(Rest.substr(Next))) {
+                // Two numbers side by side are no number ("5 3" is not 53).
+                const TQORNumberLiteral Second = QORScanNumberLiteral(S, Rest.substr(Next), Rules);
+                Error = InvalidNumber(Rest.substr(0, Next + std::max<std::size_t>(Second.Length, 1)));
+                return false;
+            } else {
+                NumberSteps(Rest.substr(0, Number.Length), Steps);
+                I += Number.Length;
+            }
         } else if (!G.empty() && Rest.starts_with(G)) {
-            I += G.size();
-        } else if (const bool IsDecimal = !D.empty() && Rest.starts_with(D);
-                   IsDecimal || std::string_view("+-/*^%@()=").find(Ch) != std::string_view::npos) {
+            // A grouping mark stands only inside a number.
+            Error = InvalidNumber(G);
+            return false;
+        } else if (std::string_view("+-/*^%@()=").find(Ch) != std::string_view::npos) {
             if (Buffer == "e" && (Ch == '+' || Ch == '-')) {
                 Steps.push_back({TQORCalcOp::Exponent});
                 Buffer.clear();
             } else if (!EndName()) {
                 return false;
             }
-            Steps.push_back({IsDecimal ? TQORCalcOp::DecimalSeparator : SymbolOp(Ch)});
-            I += IsDecimal ? D.size() : 1;
+            Steps.push_back({SymbolOp(Ch)});
+            ++I;
         } else {
-            if (QORIsDigit(Ch) && Buffer.empty()) {
-                Steps.push_back({QORDigitOp(Ch - '0')});
-            } else if (QORIsDigit(Ch) && Buffer == "e") {
-                Steps.push_back({TQORCalcOp::Exponent});
-                Steps.push_back({QORDigitOp(Ch - '0')});
-                Buffer.clear();
-            } else {
-                Buffer.push_back(Ch);
-            }
+            Buffer.push_back(Ch);
             ++I;
         }
     }
@@ -268,11 +337,9 @@ TQOREvaluation TQORCalcEngine::Evaluate(std::string_view S) {
     Guarded([&] {
         FLastError.clear();
         TSteps Steps;
-        std::string UnknownName;
-        if (!Tokenize(RemoveIgnoringCase(S, Settings().CurrencyString), Steps, UnknownName)) {
+        std::string Message;
+        if (!Tokenize(RemoveIgnoringCase(S, Settings().CurrencyString), Steps, Message)) {
             AllClear();
-            const std::string Message =
-                GetName(ectUnknownFunction) + GetName(ectErrorSeparator) + UnknownName;
             if (FIgnoreError) {
                 PassOver(Message);
             } else {

@@ -105,7 +105,8 @@ bool QORTryReadMixedNumber(std::string_view Text, double& Value) {
         while (I < Text.size() && QORIsBlank(Text[I])) {
             ++I;
         }
-        if (!QORReadFractionAt(Text, I, Result)) {
+        // A mixed number's fraction is proper: "3 5/2" is two numbers, not 5.5.
+        if (!QORReadFractionAt(Text, I, Result) || !(Result < 1)) {
             return false;
         }
         Result += static_cast<double>(Whole);

@@ -32,8 +32,8 @@ std::string QORFractionText(const TQORFraction& Fraction);
 
 // Reads "N/D" (whole numbers, D not 0) at I and moves I past it; I stays where it was when there is none.
 bool QORReadFractionAt(std::string_view Text, std::size_t& I, double& Value);
-// A mixed number typed whole: "3 3/8", "-1 1/2", "3/8", optionally after the rounding mark. False for
-// anything else, so the caller reads the text its usual way.
+// A mixed number typed whole: "3 3/8", "-1 1/2" (a proper fraction after the whole number), "3/8",
+// optionally after the rounding mark. False for anything else, so the caller reads the text its usual way.
 bool QORTryReadMixedNumber(std::string_view Text, double& Value);
 // The text without the rounding mark in front.
 std::string_view QORWithoutRoundedMark(std::string_view Text);

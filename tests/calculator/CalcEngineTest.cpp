@@ -150,9 +150,17 @@ TEST_F(CalcEngine, EveryOperationIsAKeyAndAnyOtherNumberDoesNothing) {
 TEST_F(CalcEngine, InputValueAndStringReadTheirText) {
     Engine.InputString("(1,234.5)");
     EXPECT_EQ("-1234.5000", Engine.GetDisplayStr());
-    Engine.InputString("abc");
-    EXPECT_EQ("0.0000", Engine.GetDisplayStr());
+    // No number, or one out of shape, changes nothing rather than giving a 0 nobody typed.
+    for (const char* Text : {"abc", "1,5", "5 3", "1.5.2"}) {
+        Engine.InputString(Text);
+        EXPECT_EQ("-1234.5000", Engine.GetDisplayStr()) << Text;
+        EXPECT_EQ(-1234.5L, Engine.AsFloat()) << Text;
+    }
     EXPECT_EQ(0, Engine.HistoryLength());
+    Engine.InputString(std::string(4933, '9'));
+    EXPECT_EQ("Error!", Engine.GetDisplayStr());
+    EXPECT_EQ(SOverflow, Engine.LastError());
+    Engine.ClearHistory();
     Engine.InputValue(2.5L);
     EXPECT_EQ((std::vector<std::string>{"2.5000"}), Engine.History());
     Engine.InputValue(std::numeric_limits<long double>::infinity());

@@ -103,6 +103,72 @@ INSTANTIATE_TEST_SUITE_P(
         TStatusRow{"SignBeforeABracketIsRead", "+(2)", false, 2, ""}),
     [](const testing::TestParamInfo<TStatusRow>& Info) { return std::string(Info.param.Name); });
 
+// A number reads as one value wherever it stands, or the expression is an error: a mixed number is a
+// whole number, blanks and a proper fraction; other numbers side by side, a second decimal mark and a
+// grouping mark out of place are no number at all.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, EvaluateStatus,
+    testing::Values(
+        TStatusRow{"MixedNumberAlone", "1 1/2", false, 1.5L, ""},
+        TStatusRow{"MixedNumberPlusOne", "1 1/2 + 1", false, 2.5L, ""},
+        TStatusRow{"MinusAMixedNumber", "3 - 1 1/2", false, 1.5L, ""},
+        TStatusRow{"MixedNumberTimesTwo", "1 1/2*2", false, 3, ""},
+        TStatusRow{"SignAppliesToTheWholeMixedNumber", "-1 1/2", false, -1.5L, ""},
+        TStatusRow{"MixedNumberAsAPower", "4^1 1/2", false, 8, ""},
+        TStatusRow{"MixedNumberAfterX", "2x1 1/2", false, 3, ""},
+        TStatusRow{"MixedNumberInBrackets", "(2 3/4)*4", false, 11, ""},
+        TStatusRow{"FractionIsADivision", "3/2", false, 1.5L, ""},
+        TStatusRow{"GroupedNumbers", "1,234,567+12,345.5", false, 1246912.5L, ""},
+        TStatusRow{"XBeforeSeveralDigits", "2x12", false, 24, ""},
+        TStatusRow{"TwoNumbers", "5 3", false, 0, "Invalid Number - 5 3"},
+        TStatusRow{"TwoNumbersIgnoring", "5 3", true, 0, "Invalid Number - 5 3"},
+        TStatusRow{"TwoNumbersInAnExpression", "2*1.5 2", false, 0, "Invalid Number - 1.5 2"},
+        TStatusRow{"ImproperFractionAfterAWholeNumber", "3 5/2", false, 0, "Invalid Number - 3 5"},
+        TStatusRow{"DecimalBeforeAFraction", "1.5 1/2", false, 0, "Invalid Number - 1.5 1"},
+        TStatusRow{"SecondDecimalMark", "1.5.2", false, 0, "Invalid Number - 1.5.2"},
+        TStatusRow{"DecimalMarkInAnExponent", "1e5.5", false, 0, "Invalid Number - 1e5.5"},
+        TStatusRow{"DecimalMarkAlone", "5+.", false, 0, "Invalid Number - ."},
+        TStatusRow{"GroupingMarkBetweenTwoDigits", "1,5", false, 0, "Invalid Number - 1,5"},
+        TStatusRow{"GroupingMarkAfterFourDigits", "1234,567+1", false, 0, "Invalid Number - 1234,567"},
+        TStatusRow{"GroupingMarkInTheFraction", "1.234,567", false, 0, "Invalid Number - 1.234,567"},
+        TStatusRow{"GroupingMarkOutsideANumber", "5,+1", false, 0, "Invalid Number - ,"},
+        TStatusRow{"VariableBesideADigit", "2var0", false, 0, "Invalid Equation"}),
+    [](const testing::TestParamInfo<TStatusRow>& Info) { return std::string(Info.param.Name); });
+
+TEST(Evaluate, MixedNumberIsOneValueWithoutPrecedence) {
+    TCalcFixture Calc;
+    Calc.Apply({.Precedence = false});
+    EXPECT_EQ(2.5L, Calc.Engine.Evaluate("1 1/2+1").Value);
+    EXPECT_EQ(1.5L, Calc.Engine.Evaluate("3-1 1/2").Value);
+}
+
+// However long the digits, a number beyond Extended is an overflow, never a 0 with success.
+TEST(Evaluate, EveryNumberBeyondTheRangeOverflows) {
+    TCalcFixture Calc;
+    const std::string Texts[] = {std::string(4933, '9'),
+                                 std::string(100000, '9'),
+                                 "-" + std::string(4933, '9'),
+                                 std::string(4933, '9') + ".5",
+                                 "2+" + std::string(5000, '1'),
+                                 "1e5000",
+                                 "1,000" + [] {
+                                     std::string Groups;
+                                     for (int I = 0; I < 1700; ++I) {
+                                         Groups += ",000";
+                                     }
+                                     return Groups;
+                                 }()};
+    for (const std::string& Text : Texts) {
+        for (const bool Ignore : {false, true}) {
+            Calc.Engine.SetIgnoreError(Ignore);
+            const TQOREvaluation Result = Calc.Engine.Evaluate(Text);
+            EXPECT_FALSE(Result.Ok) << Text.size();
+            EXPECT_EQ("Floating point overflow", Result.ErrorText) << Text.size();
+        }
+    }
+    EXPECT_TRUE(Calc.Engine.Evaluate(std::string(4932, '9')).Ok) << "still inside the range";
+}
+
 TEST(Evaluate, RunsTheExpressionOnceAndStartsEachStatusAfresh) {
     TCalcFixture Calc;
     Calc.Engine.SetIgnoreError(true);
@@ -183,6 +249,10 @@ TEST(EvaluateStr, VariablesKeepEveryDigitWhateverTheirSize) {
     }
     Calc.Engine.SetVariable(3, 1e-25L);
     EXPECT_DOUBLE_EQ(2, static_cast<double>(Calc.Engine.EvaluateStr("var3*1e25+1")));
+    // A variable is a value of its own, not digits that join the number beside it.
+    Calc.Engine.SetVariable(3, 5);
+    EXPECT_FALSE(Calc.Engine.Evaluate("2var3").Ok);
+    EXPECT_EQ(-10, Calc.Engine.Evaluate("-var3*2").Value);
 }
 
 TEST(EvaluateStr, ReadsTheSeparatorsOfTheFormatter) {
@@ -195,6 +265,12 @@ TEST(EvaluateStr, ReadsTheSeparatorsOfTheFormatter) {
     Calc.Engine.SetVariable(0, 0.25L);
     EXPECT_DOUBLE_EQ(1234.75, static_cast<double>(Calc.Engine.EvaluateStr("1\u00a0234,5 eur + var0")));
     EXPECT_EQ("1234,7500", Calc.Engine.GetDisplayStr());
+    EXPECT_EQ("Invalid Number - 1,5,2", Calc.Engine.Evaluate("1,5,2").ErrorText);
+    EXPECT_EQ(2.5L, Calc.Engine.Evaluate("1 1/2+1").Value);
+    // Grouping marks in the lakh style read while the formatter writes them so.
+    EXPECT_EQ("Invalid Number - 12\u00a034\u00a0567", Calc.Engine.Evaluate("12\u00a034\u00a0567").ErrorText);
+    Calc.Formatter.SetLakhFormatting(true);
+    EXPECT_EQ(1234568, Calc.Engine.Evaluate("12\u00a034\u00a0567+1").Value);
 }
 
 } // namespace

@@ -228,7 +228,8 @@ void CalculatorFormTest::pastingEntersTheNumberOfTheText_data() {
     QTest::addColumn<double>("Value");
     QTest::newRow("grouped number by Ctrl+V") << "1,234.5" << false << 1234.5;
     QTest::newRow("grouped number by the button") << "1,234.5" << true << 1234.5;
-    QTest::newRow("no digits gives 0") << "abc" << false << 0.0;
+    QTest::newRow("no number changes nothing") << "abc" << false << 7.0;
+    QTest::newRow("two numbers change nothing") << "5 3" << false << 7.0;
 }
 
 void CalculatorFormTest::pastingEntersTheNumberOfTheText() {
