@@ -5,6 +5,7 @@
 #include "QOR.Text.h"
 
 #include "QOR.Conversion.Fractions.h"
+#include "QOR.Formatters.NumberReader.h"
 #include "QOR.Formatters.Numeric.h"
 
 #include <cfloat>
@@ -134,9 +135,12 @@ double TSession::ReadExpression(std::string_view Text) {
         return Mixed;
     }
     if (PlainNumber(Text, FRecord.DecimalSeparator)) {
-        long double Value = 0;
-        TolerantStrToFloat(FRecord, Text, Value);
-        return Checked(Value);
+        // Only an overflow can fail here: a number of 4,933 digits is no 0.
+        const TQORNumberRead<long double> Read = QORReadNumber(FRecord, Text);
+        if (!Read.Ok()) {
+            Failure(QORNumberStatusText(Read.Status));
+        }
+        return Checked(Read.Value);
     }
     // Evaluated once: an expression may change the memory. A fault the engine would pass over silently
     // (an unknown name, a missing operand) is an error here too.

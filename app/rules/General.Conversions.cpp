@@ -117,7 +117,8 @@ bool TConversionState::ReadValue(std::string_view Text, double& Value) const {
     if (qor::QORTryReadMixedNumber(Text, Value))
         return true;
     const qor::TQOREvaluation Evaluation = FCalculator.Evaluate(Text);
-    if (!Evaluation.Ok)
+    // The engine counts in Extended: a value beyond double is an overflow here, never an INF in the field.
+    if (!Evaluation.Ok || !std::isfinite(static_cast<double>(Evaluation.Value)))
         return false;
     Value = static_cast<double>(Evaluation.Value);
     return true;

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace revizu::test {
 
 namespace {
@@ -143,6 +146,56 @@ TEST_F(ConversionsTest, FeetAndInchesAreReadAndShownInParts) {
     State.Convert();
     EXPECT_EQ(State.ToText(), FiveAndAHalf);
     EXPECT_EQ(Typed("five feet"), TConversionState::ErrorText);
+}
+
+// The from field reads a number as meant or not at all: the value behind the field stays the last good one.
+TEST_F(ConversionsTest, EveryTypedNumberReadsAsMeantOrIsAnError) {
+    const struct {
+        const char* Name;
+        std::string Text;
+        const char* Shown; // the inches shown, or the error
+    } Cases[] = {
+        {"mixed number alone", "1 1/2", "1.5000"},
+        {"mixed number plus one", "1 1/2 + 1", "2.5000"},
+        {"minus a mixed number", "3 - 1 1/2", "1.5000"},
+        {"mixed number times two", "1 1/2*2", "3.0000"},
+        {"negative mixed number", "-1 1/2", "-1.5000"},
+        {"two numbers side by side", "5 3", TConversionState::ErrorText},
+        {"second decimal mark", "1.5.2", TConversionState::ErrorText},
+        {"grouping mark between two digits", "1,5", TConversionState::ErrorText},
+        {"improper fraction after a whole number", "3 5/2", TConversionState::ErrorText},
+        {"beyond double with an exponent", "1e400", TConversionState::ErrorText},
+        {"beyond double in digits", std::string(400, '9'), TConversionState::ErrorText},
+        {"beyond extended in digits", std::string(4933, '9'), TConversionState::ErrorText},
+        {"grouped number", "12,345.5", "12,345.5000"},
+    };
+    Distance(qor::edtInches, qor::edtInches);
+    for (const auto& Case : Cases) {
+        State.SetFromValue(7);
+        EXPECT_EQ(Typed(Case.Text), Case.Shown) << Case.Name;
+        if (State.Error()) {
+            EXPECT_EQ(State.FromValue(), 7) << Case.Name;
+        }
+        EXPECT_TRUE(std::isfinite(State.FromValue())) << Case.Name;
+    }
+}
+
+// Composite units keep their own reader, in which numbers side by side are the parts.
+TEST_F(ConversionsTest, CompositePartsSideBySideStillRead) {
+    Distance(FeetInches(), qor::edtInches);
+    EXPECT_EQ(Typed("5 3"), "63.0000");
+    EXPECT_EQ(Typed("5 ft 3 in"), "63.0000");
+    EXPECT_EQ(Typed("5 ft 3 1/2 in"), "63.5000");
+}
+
+// Kept on purpose: while an expression is being typed its trailing operator waits for its operand, so
+// "2*" reads as 2 and the result does not flash an error at every operator key. A finished "2*" converts
+// the same; the tokenizer drops trailing operators before it reads.
+TEST_F(ConversionsTest, ATrailingOperatorReadsAsTheValueBeforeIt) {
+    Distance(qor::edtMetres, qor::edtMetres);
+    EXPECT_EQ(Typed("2*"), "2.0000");
+    EXPECT_EQ(Typed("2*3+"), "6.0000");
+    EXPECT_FALSE(State.Error());
 }
 
 TEST_F(ConversionsTest, ScaleMultipliesByToOverFrom) {
