@@ -3,6 +3,8 @@
 #include "QOR.VCL.Calculators.h"
 #include "QOR.VCL.UICtrls.EditRules.h"
 
+#include <cmath>
+
 namespace qor {
 
 TQORCalcEdit::TQORCalcEdit(QWidget* Parent) : TQORFloatEdit(Parent) {
@@ -86,6 +88,12 @@ void TQORCalcEdit::ParseValue() {
         FEvaluation.Value = 0;
     }
     const long double Value = static_cast<double>(FEvaluation.Value);
+    // The engine counts in Extended: a value beyond double is an overflow, and the field keeps the last
+    // good value rather than holding an INF.
+    if (FEvaluation.Ok && !std::isfinite(Value)) {
+        FEvaluation = {.Value = 0, .Ok = false, .ErrorText = SOverflow};
+        return;
+    }
     const long double Before = static_cast<double>(
         FCalculator->Evaluate(QORCalcEditText(Formatter(), FExpression).Expression).Value);
     if (QORCalcValuesDiffer(Value, Before)) {

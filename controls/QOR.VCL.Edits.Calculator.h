@@ -39,7 +39,8 @@ public:
     void SetShowExpression(bool Value);
 
     // How the calculator took the last text it evaluated: a text it could not read (an unknown name, a
-    // division by zero) gives the value 0 and is reported here, not in a message.
+    // division by zero) gives the value 0 and is reported here, not in a message; a value too large for
+    // double is the overflow, and the field keeps the value it had.
     bool EvaluationOk() const { return FEvaluation.Ok; }
     const std::string& EvaluationError() const { return FEvaluation.ErrorText; }
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace revizu {
@@ -126,6 +127,9 @@ QToolButton* TGeometryPage::CalcButton(const TGeometryEdit* Field) const {
 }
 
 void TGeometryPage::SetValue(const char* Name, double Value) {
+    // A measure beyond double (twice the largest radius) is never shown as INF.
+    if (!std::isfinite(Value))
+        qor::RaiseOverflow();
     Field(Name)->SetAsFloat(Value);
 }
 
@@ -182,6 +186,7 @@ void TGeometryPage::UpdateLayout() {
 
 void TGeometryPage::FieldExit(int Index) {
     const TGeometryEdit* Edit = FEdits[size_t(Index)];
+    const double Before = FRadiusValue;
     try {
         if (!Edit->EvaluationOk()) {
             // A text the calculator could not read changes nothing: the user is told, and the field
@@ -192,6 +197,15 @@ void TGeometryPage::FieldExit(int Index) {
         }
         FRadiusValue = FFields[size_t(Index)].RadiusFrom(double(Edit->AsFloat()));
         ShowAllValues();
+    } catch (const qor::EOverflow& Error) {
+        // A measure too large to hold changes nothing: every field shows the values before it again.
+        ReportError(QString::fromUtf8(Error.what()));
+        FRadiusValue = Before;
+        try {
+            ShowAllValues();
+        } catch (const qor::Exception&) {
+            // A negative radius before it stops the fields where it did, and was told then.
+        }
     } catch (const qor::Exception& Error) {
         ReportError(QString::fromUtf8(Error.what()));
     }

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void theNullTextMakesTheFieldNullAndAnEmptyTextIsZero();
     void bracketsAreANegativeSignOnlyWithTheFormattersBrackets();
     void aTextTheCalculatorCannotReadGivesZeroAndTheErrorState();
+    void aValueBeyondDoubleIsAnOverflowAndTheFieldKeepsItsValue_data();
+    void aValueBeyondDoubleIsAnOverflowAndTheFieldKeepsItsValue();
     void theExpressionIsShownInsteadOfTheValue();
     void linkingACalculatorEvaluatesTheTextAndUnlinkingMakesAPlainFloatEdit();
     void theLabelledFormCarriesItsLabel();
@@ -178,6 +180,29 @@ void CalcEditsTest::aTextTheCalculatorCannotReadGivesZeroAndTheErrorState() {
     QVERIFY(F.Edit->EvaluationOk());
     QCoreApplication::processEvents();
     QVERIFY(Errors.Messages.isEmpty());
+}
+
+// The engine counts in Extended, where these still hold; the field holds a double.
+void CalcEditsTest::aValueBeyondDoubleIsAnOverflowAndTheFieldKeepsItsValue_data() {
+    QTest::addColumn<QString>("Typed");
+    QTest::newRow("an exponent") << "1e400";
+    QTest::newRow("a negative exponent") << "-1e400";
+    QTest::newRow("an expression") << "1e308*10";
+    QTest::newRow("four hundred digits") << QStringLiteral("1").repeated(400);
+}
+
+void CalcEditsTest::aValueBeyondDoubleIsAnOverflowAndTheFieldKeepsItsValue() {
+    QFETCH(QString, Typed);
+    TCalcForm F;
+    QVERIFY(F.Form.Show());
+    TErrorRecorder Errors;
+    F.TypeAndLeave(QStringLiteral("5"));
+    F.TypeAndLeave(Typed);
+    QVERIFY(!F.Edit->EvaluationOk());
+    QCOMPARE(F.Edit->EvaluationError(), std::string(SOverflow));
+    QCOMPARE(ValueOf(F.Edit), 5.0);
+    QCOMPARE(F.Edit->text(), QStringLiteral("5.0000"));
+    QCOMPARE(F.Edit->Expression(), std::string("5"));
 }
 
 void CalcEditsTest::theExpressionIsShownInsteadOfTheValue() {
