@@ -408,6 +408,8 @@ void TQORBaseEdit::FilterKey(QKeyEvent* Event) {
         return;
     case TQORKeyAction::LeaveProcessing:
         RunLeaveProcessing();
+        // Enter commits: from here Escape returns to what the field holds now, not to its entry.
+        RememberEntry();
         selectAll();
         Event->ignore(); // a dialog's default button acts on the value just read
         return;

@@ -57,6 +57,9 @@ private Q_SLOTS:
     void thePopUpCalculatorGivesTheFieldItsValue();
     void aCancelledPopUpKeepsTheFieldsAndTakesTheDecimalsBack();
     void anUnreadableExpressionIsToldAndChangesNothing();
+    void aMeasureTooLargeToHoldIsToldAndEveryFieldKeepsItsValue_data();
+    void aMeasureTooLargeToHoldIsToldAndEveryFieldKeepsItsValue();
+    void escapeAfterEnterReturnsToTheValueEnterCommitted();
     void altLClearsEveryField();
     void theFieldsLineUpBesideThePicture();
     void rendersThePagesInTwoStyles();
@@ -247,6 +250,63 @@ void GeometryPagesTest::anUnreadableExpressionIsToldAndChangesNothing() {
     QCOMPARE(Page->RadiusValue(), 1.0);
     QCOMPARE(double(Page->Field("Area")->AsFloat()), double(qor::CircleArea(1)));
     QCOMPARE(double(Page->Field("Diameter")->AsFloat()), 2.0);
+}
+
+void GeometryPagesTest::aMeasureTooLargeToHoldIsToldAndEveryFieldKeepsItsValue_data() {
+    QTest::addColumn<int>("Module");
+    QTest::addColumn<QString>("Field");
+    QTest::addColumn<QString>("Typed");
+    QTest::newRow("circle radius beyond double") << int(modCircleCalc) << "Radius"
+                                                 << "1e400";
+    QTest::newRow("circle area as an expression beyond double") << int(modCircleCalc) << "Area"
+                                                                << "1e308*10";
+    QTest::newRow("a radius whose area overflows") << int(modCircleCalc) << "Radius"
+                                                   << "1e200";
+    QTest::newRow("a radius whose diameter overflows") << int(modCircleCalc) << "Radius"
+                                                       << "1.7e308";
+    QTest::newRow("sphere volume beyond double") << int(modSphereCalc) << "Volume"
+                                                 << "1e400";
+    QTest::newRow("a radius whose volume overflows") << int(modSphereCalc) << "Radius"
+                                                     << "1e150";
+}
+
+void GeometryPagesTest::aMeasureTooLargeToHoldIsToldAndEveryFieldKeepsItsValue() {
+    QFETCH(int, Module);
+    QFETCH(QString, Field);
+    QFETCH(QString, Typed);
+    auto* Page = dynamic_cast<TGeometryPage*>(Show<TModulePage>(Module));
+    Enter(Page->Field("Radius"), QStringLiteral("1"));
+    const QList<TGeometryEdit*> Edits = Page->findChildren<TGeometryEdit*>();
+    QStringList Before;
+    for (const TGeometryEdit* Edit : Edits)
+        Before << Edit->text();
+    Enter(Page->Field(Field.toLatin1().constData()), Typed);
+    QTRY_COMPARE(F->Warnings, QStringList{QString::fromLatin1(qor::SOverflow)});
+    QCOMPARE(Page->RadiusValue(), 1.0);
+    QStringList After;
+    for (const TGeometryEdit* Edit : Edits) {
+        QVERIFY(std::isfinite(double(Edit->AsFloat())));
+        After << Edit->text();
+    }
+    QCOMPARE(After, Before);
+}
+
+void GeometryPagesTest::escapeAfterEnterReturnsToTheValueEnterCommitted() {
+    auto* Page = Show<TCircleCalcForm>(modCircleCalc);
+    TGeometryEdit* Radius = Page->Field("Radius");
+    Radius->setFocus();
+    Radius->selectAll();
+    QTest::keyClicks(Radius, QStringLiteral("5"));
+    QTest::keyClick(Radius, Qt::Key_Return);
+    QCOMPARE(double(Page->Field("Diameter")->AsFloat()), 10.0);
+    QTest::keyClicks(Radius, QStringLiteral("7"));
+    QTest::keyClick(Radius, Qt::Key_Escape);
+    QCOMPARE(Radius->text(), QString::fromStdString(F->DM->DefFormatter().ExtendedToStr(5)));
+    QCOMPARE(double(Radius->AsFloat()), 5.0);
+    QTest::keyClick(Radius, Qt::Key_Tab);
+    QCOMPARE(Page->RadiusValue(), 5.0);
+    QCOMPARE(double(Page->Field("Diameter")->AsFloat()), 10.0);
+    QVERIFY(F->Warnings.isEmpty());
 }
 
 void GeometryPagesTest::altLClearsEveryField() {
