@@ -285,6 +285,14 @@ void TQORFloatEdit::SetAllowSciNotation(bool Value) {
     }
 }
 
+void TQORFloatEdit::SetMaxTextLength(int Value) {
+    Value = std::max(Value, 0);
+    if (Value != FOptions.MaxTextLength) {
+        FOptions.MaxTextLength = Value;
+        DisplayText();
+    }
+}
+
 TQORFloatEditOptions TQORFloatEdit::Options() const {
     TQORFloatEditOptions Result = FOptions;
     Result.BlankOverride = BlankOverride();

@@ -115,6 +115,9 @@ public:
     // An untouched field keeps every digit of its value.
     bool FullAccuracy() const { return FOptions.FullAccuracy; }
     virtual void SetFullAccuracy(bool Value) { FOptions.FullAccuracy = Value; }
+    // The characters the field shows whole (0: no limit); a longer value is shown in the scientific form.
+    int MaxTextLength() const { return FOptions.MaxTextLength; }
+    virtual void SetMaxTextLength(int Value);
 
 protected:
     // The display options, BlankOverride included.

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,8 +29,11 @@ constexpr int FieldGap = 6;
 constexpr int GroupGap = 18;
 constexpr int ButtonGap = 2;
 constexpr int NoteGap = 4;
-// Room for a value with 15 decimals and its separators.
-constexpr int FieldDigits = 24;
+// The characters a field shows whole: a value with 15 decimals and its separators up to hundreds of
+// millions. A longer value is shown in the scientific form rather than lose its leading digits.
+constexpr int FieldDigits = 28;
+// QLineEdit's own margin between its frame and its text.
+constexpr int LineEditMargin = 2;
 constexpr int SpinDigits = 5;
 constexpr int MaxDecimals = 15;
 constexpr int DecimalsPageStep = 4;
@@ -72,6 +76,7 @@ TGeometryPage::TGeometryPage(QWidget* Parent, int HelpTopic, const QString& Capt
         Edit->SetFormatter(Formatter);
         Edit->SetUICtrl(UICtrl);
         Edit->SetCalculator(&GeneralDM->QORCalculator());
+        Edit->SetMaxTextLength(FieldDigits);
         connect(Edit, &qor::TQORBaseEdit::OnExit, this, [this, Index] { FieldExit(Index); });
         connect(Edit, &qor::TQORBaseEdit::OnDblClick, this, [this, Index] { CalcBtnClick(Index); });
 
@@ -153,7 +158,10 @@ void TGeometryPage::UpdateDecimals() {
 void TGeometryPage::UpdateLayout() {
     const QFontMetrics Metrics(font());
     const int Height = FEdits.front()->sizeHint().height();
-    const int Width = Metrics.horizontalAdvance(QLatin1Char('0')) * FieldDigits;
+    const int Frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, FEdits.front());
+    const int Width =
+        FEdits.front()->fontMetrics().horizontalAdvance(QString(FieldDigits, QLatin1Char('0'))) +
+        2 * (Frame + LineEditMargin);
     for (QLabel* Label : {OneValueLbl, GroupLbl, InclLbl, ExclLbl})
         Label->adjustSize();
     OneValueLbl->move(Margin, Gap);

@@ -136,22 +136,52 @@ int QORIntEditValue(const TQORFormatter* Formatter, std::string_view Text) {
     return Value;
 }
 
+namespace {
+
+// Characters, not bytes: a grouping mark may take several bytes.
+int CharCount(std::string_view Text) {
+    return static_cast<int>(std::count_if(Text.begin(), Text.end(), [](char Byte) {
+        return (static_cast<unsigned char>(Byte) & 0xC0) != 0x80;
+    }));
+}
+
+std::string WrittenFloat(const TQORFormatter* Formatter, const TQORFloatEditOptions& Options,
+                         long double Shown, bool Scientific) {
+    if (!FloatSettingsActive(Formatter)) {
+        return Scientific
+                   ? FloatToSciStr(QOREditFormatSettings(Formatter), Options.DecimalPlaces, {}, Shown)
+                   : FloatToPlainStr(QOREditFormatSettings(Formatter), Options.DecimalPlaces, {}, Shown);
+    }
+    const auto Places = static_cast<std::uint8_t>(std::clamp(Options.DecimalPlaces, 0, 255));
+    if (Scientific) {
+        return Options.DecimalOverride ? Formatter->ExtendedToSciStr(Shown, Places)
+                                       : Formatter->ExtendedToSciStr(Shown);
+    }
+    return Options.DecimalOverride ? Formatter->ExtendedToStr(Shown, Places)
+                                   : Formatter->ExtendedToStr(Shown);
+}
+
+} // namespace
+
 std::string QORFloatEditText(const TQORFormatter* Formatter, const TQORFloatEditOptions& Options,
                              long double Value) {
     const long double Shown = Options.DisplayScaled ? Value * Options.ScaleFactor : Value;
     if (Options.BlankOverride && std::fabs(Shown) < TExtendedProfile::ZeroThreshold) {
         return {};
     }
-    if (!FloatSettingsActive(Formatter)) {
-        return FloatToPlainStr(QOREditFormatSettings(Formatter), Options.DecimalPlaces, {}, Shown);
+    std::string Text = WrittenFloat(Formatter, Options, Shown, Options.AllowSciNotation);
+    if (Options.MaxTextLength <= 0 || CharCount(Text) <= Options.MaxTextLength) {
+        return Text;
     }
-    const auto Places = static_cast<std::uint8_t>(std::clamp(Options.DecimalPlaces, 0, 255));
-    if (Options.AllowSciNotation) {
-        return Options.DecimalOverride ? Formatter->ExtendedToSciStr(Shown, Places)
-                                       : Formatter->ExtendedToSciStr(Shown);
-    }
-    return Options.DecimalOverride ? Formatter->ExtendedToStr(Shown, Places)
-                                   : Formatter->ExtendedToStr(Shown);
+    TQORFloatEditOptions Fitting = Options;
+    Fitting.DecimalOverride = true;
+    Fitting.DecimalPlaces = FloatSettingsActive(Formatter) && !Options.DecimalOverride
+                                ? Formatter->FloatSettings()->DecimalPlaces()
+                                : Options.DecimalPlaces;
+    do {
+        Text = WrittenFloat(Formatter, Fitting, Shown, true);
+    } while (CharCount(Text) > Options.MaxTextLength && --Fitting.DecimalPlaces >= 0);
+    return Text;
 }
 
 long double QORFloatEditValue(const TQORFormatter* Formatter, const TQORFloatEditOptions& Options,

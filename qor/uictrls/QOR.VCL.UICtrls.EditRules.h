@@ -92,6 +92,9 @@ struct TQORFloatEditOptions {
     bool BlankOverride = false;
     bool AllowSciNotation = false;
     bool FullAccuracy = true;
+    // The characters the field shows whole (0: no limit). A value whose text would be longer is written in
+    // the scientific form, with as many of its decimals as fit, rather than lose its leading digits.
+    int MaxTextLength = 0;
 };
 
 std::string QORFloatEditText(const TQORFormatter* Formatter, const TQORFloatEditOptions& Options,

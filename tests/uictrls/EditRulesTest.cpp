@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -232,6 +234,45 @@ TEST(EditRules, FloatTextsTakeTheirDecimalsAndNotationFromTheEditOrTheFormatter)
     Formatter.FloatSettings()->SetActive(false);
     EXPECT_EQ(QORFloatEditText(&Formatter, {.DecimalPlaces = 2}, 1234.5L), "1234.50")
         << "plain, own decimals";
+}
+
+// A value wider than its field loses no leading digit: it is written in the scientific form, with as many
+// decimals as fit, and an untouched field still holds it whole.
+TEST(EditRules, AValueLongerThanTheFieldShowsWholeInTheScientificForm) {
+    struct TRow {
+        const char* Name;
+        long double Value;
+        int Decimals;
+        int MaxTextLength;
+        bool Scientific;
+        long double Tolerance; // relative, of the value the text reads as
+    };
+    const TRow Rows[] = {
+        {"fits as written", 10000, 15, 28, false, 1e-18L},
+        {"no limit", 314159265.358979L, 15, 0, false, 1e-18L},
+        {"circle area at fifteen decimals", 314159265.358979L, 15, 24, true, 1e-15L},
+        {"a negative value", -314159265.358979L, 15, 24, true, 1e-15L},
+        {"fewer decimals where fifteen do not fit", 314159265.358979L, 15, 12, true, 1e-6L},
+        {"beyond the largest fixed text", 1e300L, 4, 28, true, 1e-4L},
+    };
+    for (const TRow& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        TFixedFormatter Formatter;
+        Formatter.FloatSettings()->SetShowThousands(true);
+        Formatter.FloatSettings()->SetDecimalPlaces(static_cast<std::uint8_t>(Row.Decimals));
+        const TQORFloatEditOptions Options{.MaxTextLength = Row.MaxTextLength};
+        const std::string Text = QORFloatEditText(&Formatter, Options, Row.Value);
+        if (Row.MaxTextLength > 0) {
+            EXPECT_LE(static_cast<int>(Text.size()), Row.MaxTextLength) << Text;
+        }
+        EXPECT_EQ(Text.find('E') != std::string::npos, Row.Scientific) << Text;
+        if (!Row.Scientific) {
+            EXPECT_EQ(Text, QORFloatEditText(&Formatter, {}, Row.Value));
+        }
+        const long double Read = QORFloatEditValue(&Formatter, {.FullAccuracy = false}, 0, Text);
+        EXPECT_LE(std::fabs(Read - Row.Value), Row.Tolerance * std::fabs(Row.Value)) << Text;
+        EXPECT_EQ(QORFloatEditValue(&Formatter, Options, Row.Value, Text), Row.Value) << "kept whole";
+    }
 }
 
 TEST(EditRules, NumbersUseTheFormattersRecordWhileItsFormatSettingsAreActive) {

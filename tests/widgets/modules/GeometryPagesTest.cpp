@@ -16,6 +16,8 @@
 #include <QToolButton>
 
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <cmath>
 
@@ -51,6 +53,8 @@ private Q_SLOTS:
     void eachFieldGivesTheRadius_data();
     void eachFieldGivesTheRadius();
     void fifteenDecimalsReachBothPagesAndThePreference();
+    void everyDigitOfAWideValueIsShown_data();
+    void everyDigitOfAWideValueIsShown();
     void aNegativeLengthOrAreaIsToldAndChangesWhatThePartSays_data();
     void aNegativeLengthOrAreaIsToldAndChangesWhatThePartSays();
     void thePopUpCalculatorGivesTheFieldItsValue_data();
@@ -144,6 +148,38 @@ void GeometryPagesTest::fifteenDecimalsReachBothPagesAndThePreference() {
     }
     F->Stop();
     QVERIFY(F->StoreText().contains("Decimal Places=15"));
+}
+
+void GeometryPagesTest::everyDigitOfAWideValueIsShown_data() {
+    QTest::addColumn<int>("Module");
+    QTest::addColumn<QString>("Radius");
+    QTest::newRow("circle of radius ten thousand") << int(modCircleCalc) << "10000";
+    QTest::newRow("circle of radius a hundred million") << int(modCircleCalc) << "1e8";
+    QTest::newRow("sphere of radius ten thousand") << int(modSphereCalc) << "10000";
+    QTest::newRow("sphere of a negative radius") << int(modSphereCalc) << "-1e6";
+}
+
+// A text wider than its field would be scrolled to its end, its leading digits out of sight.
+void GeometryPagesTest::everyDigitOfAWideValueIsShown() {
+    QFETCH(int, Module);
+    QFETCH(QString, Radius);
+    auto* Page = dynamic_cast<TGeometryPage*>(Show<TModulePage>(Module));
+    Enter(Page->DecimalPlacesSE, QStringLiteral("15"));
+    Enter(Page->Field("Radius"), Radius);
+    for (TGeometryEdit* Edit : Page->findChildren<TGeometryEdit*>()) {
+        if (Page->RadiusValue() < 0 && Edit->objectName() != QLatin1String("Radius") &&
+            Edit->objectName() != QLatin1String("Diameter"))
+            continue; // the fields a negative radius stops
+        const QString Text = Edit->text();
+        QStyleOptionFrame Option;
+        Option.initFrom(Edit);
+        const int Room =
+            Edit->style()->subElementRect(QStyle::SE_LineEditContents, &Option, Edit).width() - 4;
+        QVERIFY2(Edit->fontMetrics().horizontalAdvance(Text) <= Room, qPrintable(Edit->objectName() + Text));
+        const double Read = double(F->DM->DefFormatter().StrToExtended(Text.toStdString()));
+        const double Held = double(Edit->AsFloat());
+        QVERIFY2(std::fabs(Read - Held) <= 1e-15 * std::fabs(Held), qPrintable(Edit->objectName() + Text));
+    }
 }
 
 void GeometryPagesTest::aNegativeLengthOrAreaIsToldAndChangesWhatThePartSays_data() {
