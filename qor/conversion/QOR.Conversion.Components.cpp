@@ -211,6 +211,7 @@ double TQORUnitConversion::DoConversion(int Measurement, int FromIndex, int ToIn
         return 0;
     }
     if (FromIndex == ToIndex) {
+        FConverters[static_cast<size_t>(Measurement)]->RequireData();
         return FromValue;
     }
     return FConverters[static_cast<size_t>(Measurement)]->ConvertUnits(FromValue, FromIndex, ToIndex);

@@ -347,8 +347,14 @@ std::vector<TQORUnitMatcher::TRanked> TQORUnitMatcher::Ranked(const TTyped& Type
 bool TQORUnitMatcher::SameConversion(TQORUnitRef A, TQORUnitRef B) const {
     const TQORUnitRow* RowA = Entry(A).Row;
     const TQORUnitRow* RowB = Entry(B).Row;
-    return RowA != nullptr && RowB != nullptr && RowA->Factor == RowB->Factor &&
-           RowA->Offset == RowB->Offset && RowA->Rule == RowB->Rule;
+    if (RowA == nullptr || RowB == nullptr) {
+        return false;
+    }
+    // Units whose size is data (currencies) are alike only with themselves, whatever their rows say.
+    if (RowA->Factor == QORDataFactor || RowB->Factor == QORDataFactor) {
+        return RowA == RowB;
+    }
+    return RowA->Factor == RowB->Factor && RowA->Offset == RowB->Offset && RowA->Rule == RowB->Rule;
 }
 
 TQORUnitMatch TQORUnitMatcher::Resolve(std::span<const TRanked> Found) const {

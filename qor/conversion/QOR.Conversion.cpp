@@ -223,11 +223,11 @@ TQORStringList TQORBaseConversion::AbbrevList(bool ReturnAll, bool SubsUnit) con
 // Values
 
 long double TQORBaseConversion::ToBase(const TQORUnitRow& Unit, long double Value) const {
-    return Unit.Rule != nullptr ? Unit.Rule->ToBase(Unit, Value) : Value * Unit.Factor;
+    return Unit.Rule != nullptr ? Unit.Rule->ToBase(Unit, Value) : Value * UnitFactor(Unit);
 }
 
 long double TQORBaseConversion::FromBase(const TQORUnitRow& Unit, long double Held) const {
-    return Unit.Rule != nullptr ? Unit.Rule->FromBase(Unit, Held) : Held / Unit.Factor;
+    return Unit.Rule != nullptr ? Unit.Rule->FromBase(Unit, Held) : Held / UnitFactor(Unit);
 }
 
 void TQORBaseConversion::SetUnitValue(double Value, int Unit) {

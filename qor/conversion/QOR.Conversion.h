@@ -66,13 +66,17 @@ struct TQORUnitRule {
     long double (*FromBase)(const TQORUnitRow& Row, long double Held) = nullptr;
 };
 
+// The factor of a unit whose size is data set at run time (a currency's exchange rate), not a definition:
+// the measurement's object gives it (TQORBaseConversion::UnitFactor).
+inline constexpr long double QORDataFactor = 0;
+
 // One unit of a measurement. The row number is the unit number.
 struct TQORUnitRow {
     int Unit = 0;
     std::string_view Name{};
     std::string_view USName{}; // empty: the US English name is Name
     std::string_view Abbrev{}; // empty: the unit has no abbreviation
-    long double Factor = 1;    // the value of one unit in the held unit
+    long double Factor = 1;    // the value of one unit in the held unit, or QORDataFactor
     long double Offset = 0;    // a second parameter for rules (the zero of an affine scale, for example)
     const TQORUnitRule* Rule = nullptr;
 };
@@ -236,6 +240,9 @@ public:
     // The simple unit the converter uses for a unit number: the first part of a composite, else the held
     // unit for numbers beyond the units.
     int SimpleUnitFor(int UnitNumber) const;
+    // Raises when the measurement's factors are data it does not have yet, so that even a conversion
+    // between a unit and itself fails without them. Nothing for the measurements of definitions.
+    virtual void RequireData() const {}
 
     // Composite entries (composite ordinal: 0 for the first composite of the measurement). An entry is a
     // row of numbers, each followed by the name, abbreviation, marker or word of its part, or by nothing:
@@ -265,6 +272,9 @@ public:
                                    double R3);
 
 protected:
+    // The value of one unit of a row without a rule in the held unit: the row's factor. A measurement whose
+    // rows have QORDataFactor gives the factor of the data it holds, or raises when it has none.
+    virtual long double UnitFactor(const TQORUnitRow& Row) const { return Row.Factor; }
     // Give the typed events of the measurement class the chance to replace a simple unit's text.
     virtual void DoGetUnitName(int Unit, std::string& Value) const;
     virtual void DoGetAbbrev(int Unit, std::string& Value) const;
