@@ -81,6 +81,10 @@ TQORCurrencyConversion::TQORCurrencyConversion()
     : TQORMeasurementConversion(QORCurrencyUnits, std::make_unique<TQORCurrencyResources>()) {}
 
 void TQORCurrencyConversion::RequireData() const {
+    if (!FRates && FLoader && !FLoaderAsked) {
+        FLoaderAsked = true;
+        FRates = FLoader();
+    }
     if (!FRates) {
         throw EQORNoExchangeRates(SNoExchangeRates);
     }

@@ -7,6 +7,7 @@
 #include "QOR.Conversion.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,9 +90,17 @@ class TQORCurrencyConversion : public TQORMeasurementConversion<TQORCurrency> {
 public:
     TQORCurrencyConversion();
 
+    using TRatesLoader = std::function<std::shared_ptr<const TQORExchangeRates>()>;
+
     // The rates conversions use; null: none yet, and every conversion raises EQORNoExchangeRates.
     const std::shared_ptr<const TQORExchangeRates>& Rates() const { return FRates; }
     void SetRates(std::shared_ptr<const TQORExchangeRates> Value) { FRates = std::move(Value); }
+    // Where the rates come from when a conversion first needs them (the kept file, read by the program);
+    // asked once, and again after each SetRatesLoader. It may raise to fail the conversion with its reason.
+    void SetRatesLoader(TRatesLoader Value) {
+        FLoader = std::move(Value);
+        FLoaderAsked = false;
+    }
 
     void SetCurrency(double Value, TQORCurrency Unit) { SetUnitValue(Value, Unit); }
     double GetCurrency(TQORCurrency Unit) const { return GetUnitValue(Unit); }
@@ -102,7 +111,10 @@ protected:
     long double UnitFactor(const TQORUnitRow& Row) const override;
 
 private:
-    std::shared_ptr<const TQORExchangeRates> FRates;
+    // Loaded at the first conversion that needs them, which may be in a const member.
+    mutable std::shared_ptr<const TQORExchangeRates> FRates;
+    TRatesLoader FLoader;
+    mutable bool FLoaderAsked = false;
 };
 
 } // namespace qor

@@ -69,6 +69,28 @@ TEST(Currency, WithoutRatesEveryConversionFailsWithTheWayToSayIt) {
     EXPECT_THROW(Currency.RequireData(), EQORNoExchangeRates);
 }
 
+TEST(Currency, RatesAreLoadedWhenAConversionFirstNeedsThem) {
+    TQORCurrencyConversion Currency;
+    int Asked = 0;
+    Currency.SetRatesLoader([&] {
+        ++Asked;
+        return RatesOf11December();
+    });
+    EXPECT_EQ(Asked, 0) << "nothing is read before a conversion";
+    EXPECT_DOUBLE_EQ(Currency.Convert(100, ecuEuros, ecuUSDollars), 105);
+    EXPECT_DOUBLE_EQ(Currency.Convert(100, ecuEuros, ecuUSDollars), 105);
+    EXPECT_EQ(Asked, 1);
+
+    TQORCurrencyConversion Without;
+    Without.SetRatesLoader([&] {
+        ++Asked;
+        return nullptr;
+    });
+    EXPECT_THROW(Without.Convert(1, ecuEuros, ecuUSDollars), EQORNoExchangeRates);
+    EXPECT_THROW(Without.Convert(1, ecuEuros, ecuUSDollars), EQORNoExchangeRates);
+    EXPECT_EQ(Asked, 2) << "a loader without rates is asked once, not at every conversion";
+}
+
 TEST(Currency, ACurrencyMissingFromTheDaysRatesNamesItself) {
     TQORCurrencyConversion Currency;
     Currency.SetRates(RatesOf11December());
