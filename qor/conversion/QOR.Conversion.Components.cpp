@@ -326,6 +326,9 @@ void QORAppendConversionLine(std::string& Out, const TQORConversionLine& Line) {
         Out.append(" (Scale ").append(std::to_string(Line.ScaleFrom)).append(1, ':');
         Out.append(std::to_string(Line.ScaleTo)).append(1, ')');
     }
+    if (!Line.RatesDate.empty()) {
+        Out.append(" (reference rates of ").append(Line.RatesDate).append(1, ')');
+    }
 }
 
 std::string QORConversionLine(const TQORConversionLine& Line) {

@@ -96,7 +96,7 @@ TEST(UnitListing, ValuesShowAsTheirUnitIsShown) {
     EXPECT_EQ(Converter.ValueToStr(ectMass, 68, 1.5), Converter.DoubleToPoundsOuncesStr(1.5));
 }
 
-TEST(ConversionLine, NamesAbbreviationsAndScale) {
+TEST(ConversionLine, NamesAbbreviationsScaleDifferenceAndRatesDate) {
     struct TCase {
         const char* Name;
         TQORConversionLine Line;
@@ -118,6 +118,9 @@ TEST(ConversionLine, NamesAbbreviationsAndScale) {
         {"a difference at a scale",
          {"1", "K", "2", "°C", 1, 2, true},
          "1 K difference = 2 °C difference (Scale 1:2)"},
+        {"date of the exchange rates",
+         {"100.0000", "US Dollars", "95.2381", "Euros", 1, 1, false, "2026-12-11"},
+         "100.0000 US Dollars = 95.2381 Euros (reference rates of 2026-12-11)"},
     };
     for (const TCase& Case : Cases) {
         EXPECT_EQ(QORConversionLine(Case.Line), Case.Expected) << Case.Name;
