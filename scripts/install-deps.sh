@@ -7,6 +7,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     python3
+    # The exchange rates file is read with a real XML parser.
+    libexpat1-dev
     # The desktop program: Qt 6 Widgets, SVG pictures, printing and network (qt6-base-dev), secrets.
     qt6-base-dev qt6-svg-dev qtkeychain-qt6-dev
     # The accessibility tests switch Qt's accessibility on through its private platform interface.
