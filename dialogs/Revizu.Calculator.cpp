@@ -120,6 +120,13 @@ void TCalculatorForm::BuildDisplays(const TRevizuLook& Look) {
     ValueDisplay = MakeDisplay("ValueDisplay", "Value", ValueDisplayPoints);
     MemoryDisplay = MakeDisplay("MemoryDisplay", "Memory", MemoryDisplayPoints);
     MemoryLabel = MakeCaption(CalcPanel, "MemoryLabel", "Memory", MemoryDisplay);
+    ErrorLabel = new QLabel(ValueDisplay);
+    ErrorLabel->setObjectName(QStringLiteral("ErrorLabel"));
+    ErrorLabel->setTextFormat(Qt::PlainText);
+    ErrorLabel->setFont(DisplayFont(MemoryDisplayPoints));
+    ErrorLabel->setForegroundRole(QPalette::Text);
+    ErrorLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ErrorLabel->hide();
     // The displays and the spin are read-only fields, shown on the read-only colour.
     Look.PaintReadOnly(CalcPanel);
 }
@@ -195,6 +202,7 @@ void TCalculatorForm::RedrawCalc() {
     const auto Width = [&](int Span) { return Span * ColumnPitch - Gap; };
 
     ValueDisplay->setGeometry(Margin, Margin, InnerWidth, ValueDisplay->height());
+    ShowError();
 
     const int ToolTop = ValueDisplay->geometry().bottom() + 1 + Gap;
     int ToolRowHeight = DPSpin->height();
@@ -247,6 +255,25 @@ void TCalculatorForm::GiveEngineNoticesBack() {
 
 void TCalculatorForm::UpdateDisplay() {
     ValueDisplay->SetText(QString::fromStdString(FCalculator.ValueDisplayed()));
+    ShowError();
+}
+
+void TCalculatorForm::ShowError() {
+    const qor::TQORCalcEngine* Engine = FCalculator.CalcEngine();
+    if (!Engine->ShowsError()) {
+        ErrorLabel->hide();
+        return;
+    }
+    const QString Message = QString::fromStdString(Engine->LastError());
+    // QLineEdit keeps its text this far from the inside of its frame.
+    constexpr int TextMargin = 2;
+    const QRect Inside = ValueDisplay->contentsRect().adjusted(TextMargin + Gap, 0, -TextMargin, 0);
+    const int Room =
+        Inside.width() - ValueDisplay->fontMetrics().horizontalAdvance(ValueDisplay->text()) - Gap;
+    ErrorLabel->setText(ErrorLabel->fontMetrics().elidedText(Message, Qt::ElideRight, std::max(Room, 0)));
+    ErrorLabel->setToolTip(Message);
+    ErrorLabel->setGeometry(Inside.left(), Inside.top(), std::max(Room, 0), Inside.height());
+    ErrorLabel->show();
 }
 
 void TCalculatorForm::UpdateMemory() {

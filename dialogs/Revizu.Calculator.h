@@ -54,6 +54,8 @@ public:
     qor::TQORSpinEdit* DPSpin = nullptr;
     QLabel* DPLabel = nullptr;
     QLabel* MemoryLabel = nullptr;
+    // Inside the value display, left of "Error!": what the error was; hidden while there is none.
+    QLabel* ErrorLabel = nullptr;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -68,6 +70,7 @@ private:
     void GiveEngineNoticesBack();
 
     void UpdateDisplay();
+    void ShowError();
     void UpdateMemory();
     void UpdateDecimalPlaces();
     // The decimals of the spin for the whole program: the formatter, then the engine, then the memory.

@@ -133,10 +133,16 @@ TQORCalcEngine::TErrorScope::~TErrorScope() {
 
 void TQORCalcEngine::HandleError(const std::string& Message) {
     AllClear();
-    Display(GetName(ectErrorMsg));
+    // Known before the display's change notice, which may show it.
     FLastError = Message;
+    Display(GetName(ectErrorMsg));
     AddHistoryText(GetName(ectPaperErrLine), false);
     Changed(OnError);
+}
+
+bool TQORCalcEngine::ShowsError() const {
+    return !FLastError.empty() && FDisplayKind == TDisplayKind::Text &&
+           FDisplayValue.find(GetName(ectErrorMsg)) != std::string::npos;
 }
 
 void TQORCalcEngine::RaiseError(TQORResMath Id) const {

@@ -29,7 +29,7 @@ enum TQORAngleMode : int { amDegrees, amRadians, amGradiants };
 // One evaluation of an expression. Value is what the engine's rules make of the text (0 after an error).
 // Ok says the text was read as a sound expression: it is false after an error, and also after a fault the
 // engine passed over under its IgnoreError rule (an unknown name read as 0, an operator without its
-// operand, the square root of a negative number or 1/0 given as 0). ErrorText is the fault's message.
+// operand). ErrorText is the fault's message.
 struct TQOREvaluation {
     long double Value = 0;
     bool Ok = false;
@@ -87,6 +87,8 @@ public:
     bool IsInv() const { return FInv; }
     bool IsHyp() const { return FHyp; }
     const std::string& LastError() const { return FLastError; }
+    // The display shows the error of the last operation ("Error!"); LastError says which.
+    bool ShowsError() const;
     // The entry as typed; empty when none.
     std::string Entry() const { return std::string(FValue.Text()); }
     int OperandCount() const { return static_cast<int>(FOperandStack.size()); }

@@ -165,16 +165,11 @@ void TQORCalcEngine::DoInvert() {
     Guarded([&] {
         ClearToggles();
         long double X = 0;
-        long double Result = 0;
+        // 1/0 has no value to show: a 0 would be a wrong number, whatever the IgnoreError rule says.
         if (!TakeArgument(X, false) || X == 0) {
-            // IgnoreError hides missing operands elsewhere but reports this one; without it 1/0 reads 0.
-            if (FIgnoreError) {
-                RaiseError(emtDivideByZero);
-            }
-            PassOver(emtDivideByZero);
-        } else {
-            Result = CheckFloat(1 / X);
+            RaiseError(emtDivideByZero);
         }
+        const long double Result = CheckFloat(1 / X);
         PushOperand(Result);
         DisplayTop();
         AddHistoryText(GetName(ectInvertPaper), false);
@@ -311,11 +306,8 @@ long double TQORCalcEngine::CalcSqRoot(long double X) {
     if (X >= 0) {
         return Finish(std::sqrt(X));
     }
-    if (FIgnoreError) {
-        RaiseError(emtSqRootNeg);
-    }
-    PassOver(emtSqRootNeg);
-    return Finish(0);
+    // As 1/0: no number stands for the root of a negative one, whatever the IgnoreError rule says.
+    RaiseError(emtSqRootNeg);
 }
 
 long double TQORCalcEngine::CalcSquare(long double X) {

@@ -95,6 +95,8 @@ private Q_SLOTS:
     void typingAtTwoThreeEqualsGivesTheCubeRoot();
     void everyKeypadButtonReachesTheEngine();
     void theDecimalsSpinChangesBothDisplaysAndTheFormatter();
+    void aKeyWithNoValueToShowShowsTheErrorAndItsMessage_data();
+    void aKeyWithNoValueToShowShowsTheErrorAndItsMessage();
     void pastingEntersTheNumberOfTheText_data();
     void pastingEntersTheNumberOfTheText();
     void copyPutsTheDisplayOnTheClipboard();
@@ -220,6 +222,45 @@ void CalculatorFormTest::theDecimalsSpinChangesBothDisplaysAndTheFormatter() {
     for (int Step = 0; Step < 4; ++Step)
         QTest::mouseClick(Form->DPSpin->Button()->DownButton(), Qt::LeftButton);
     QCOMPARE(int(F.Formatter.FloatSettings()->DecimalPlaces()), 0);
+}
+
+void CalculatorFormTest::aKeyWithNoValueToShowShowsTheErrorAndItsMessage_data() {
+    QTest::addColumn<QStringList>("Buttons");
+    QTest::addColumn<bool>("IgnoreError");
+    QTest::addColumn<QString>("Message");
+    const QStringList RootOfMinusOne{"SqRootBtn", "OneBtn", "ChangeSignBtn", "EqualsBtn"};
+    const QStringList InverseOfZero{"ZeroBtn", "InvertBtn"};
+    QTest::newRow("root of minus one") << RootOfMinusOne << false << "Square Root of Negative";
+    QTest::newRow("root of minus one ignoring errors") << RootOfMinusOne << true << "Square Root of Negative";
+    QTest::newRow("inverse of zero") << InverseOfZero << false << "Division by Zero";
+    QTest::newRow("inverse of zero ignoring errors") << InverseOfZero << true << "Division by Zero";
+    QTest::newRow("division by zero")
+        << QStringList{"FiveBtn", "DivideBtn", "ZeroBtn", "EqualsBtn"} << false << "Division by Zero";
+}
+
+void CalculatorFormTest::aKeyWithNoValueToShowShowsTheErrorAndItsMessage() {
+    QFETCH(QStringList, Buttons);
+    QFETCH(bool, IgnoreError);
+    QFETCH(QString, Message);
+    TCalcFixture F;
+    F.Calculator.SetIgnoreError(IgnoreError);
+    auto Form = F.Open(0);
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    QVERIFY(Form->ErrorLabel->isHidden());
+    for (const QString& Name : Buttons)
+        ClickButton(*Form, Name.toLatin1().constData());
+    QCOMPARE(Form->ValueDisplay->text(), QStringLiteral("Error!"));
+    QVERIFY(Form->ErrorLabel->isVisible());
+    QCOMPARE(Form->ErrorLabel->text(), Message);
+    // Inside the display, clear of "Error!" at its right.
+    const QRect Display = Form->ValueDisplay->rect();
+    QVERIFY(Display.contains(Form->ErrorLabel->geometry()));
+    QVERIFY(Form->ErrorLabel->geometry().right() <
+            Display.right() - Form->ValueDisplay->fontMetrics().horizontalAdvance(QStringLiteral("Error!")));
+    // The next number clears it.
+    ClickButton(*Form, "TwoBtn");
+    QCOMPARE(Form->ValueDisplay->text(), QStringLiteral("2"));
+    QVERIFY(Form->ErrorLabel->isHidden());
 }
 
 void CalculatorFormTest::pastingEntersTheNumberOfTheText_data() {
