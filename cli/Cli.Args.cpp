@@ -18,15 +18,16 @@ struct TCommandName {
     TCommand Command;
 };
 
-constexpr std::array<TCommandName, 9> Commands{{{"convert", ecConvert},
-                                                {"batch", ecBatch},
-                                                {"measurements", ecMeasurements},
-                                                {"units", ecUnits},
-                                                {"search", ecSearch},
-                                                {"eval", ecEval},
-                                                {"awg", ecAwg},
-                                                {"paper", ecPaper},
-                                                {"prefixes", ecPrefixes}}};
+constexpr std::array<TCommandName, 10> Commands{{{"convert", ecConvert},
+                                                 {"batch", ecBatch},
+                                                 {"measurements", ecMeasurements},
+                                                 {"units", ecUnits},
+                                                 {"search", ecSearch},
+                                                 {"eval", ecEval},
+                                                 {"awg", ecAwg},
+                                                 {"paper", ecPaper},
+                                                 {"prefixes", ecPrefixes},
+                                                 {"rates", ecRates}}};
 
 // Option values are read in the C notation whatever the locale, so a script means the same everywhere.
 double ReadReal(std::string_view Option, const std::string& Text) {
@@ -58,6 +59,15 @@ int ReadFraction(const std::string& Text) {
     return Value;
 }
 
+int ReadTimeout(const std::string& Text) {
+    int Value = 0;
+    const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    if (Result.ec != std::errc() || Result.ptr != Text.data() + Text.size() || Value < 1 || Value > 600) {
+        UsageError("--timeout needs a whole number of seconds from 1 to 600, not \"" + Text + "\"");
+    }
+    return Value;
+}
+
 using TSetter = void (*)(TCliOptions& Options, const std::string& Value);
 
 struct TOption {
@@ -66,7 +76,7 @@ struct TOption {
     TSetter Set;
 };
 
-constexpr std::array<TOption, 23> Options{{
+constexpr std::array<TOption, 26> Options{{
     {"--help", false, [](TCliOptions& O, const std::string&) { O.Help = true; }},
     {"-h", false, [](TCliOptions& O, const std::string&) { O.Help = true; }},
     {"--version", false, [](TCliOptions& O, const std::string&) { O.Version = true; }},
@@ -92,6 +102,9 @@ constexpr std::array<TOption, 23> Options{{
     {"--difference", false, [](TCliOptions& O, const std::string&) { O.Difference = true; }},
     {"--fraction", true, [](TCliOptions& O, const std::string& V) { O.Fraction = ReadFraction(V); }},
     {"--locale", true, [](TCliOptions& O, const std::string& V) { O.Locale = V; }},
+    {"--update", false, [](TCliOptions& O, const std::string&) { O.Update = true; }},
+    {"--url", true, [](TCliOptions& O, const std::string& V) { O.Url = V; }},
+    {"--timeout", true, [](TCliOptions& O, const std::string& V) { O.Timeout = ReadTimeout(V); }},
 }};
 
 // Spellings that stand for another option.

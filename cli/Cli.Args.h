@@ -19,7 +19,8 @@ enum TCommand : int {
     ecEval,
     ecAwg,
     ecPaper,
-    ecPrefixes
+    ecPrefixes,
+    ecRates
 };
 
 // The factory defaults of the application's number display.
@@ -53,6 +54,11 @@ struct TCliOptions {
     std::optional<qor::TQORAngleMode> AngleMode;
     // Empty: the user's locale from the environment.
     std::string Locale;
+    // rates: download the latest, from Url when one is given, waiting at most Timeout seconds (0: the
+    // desktop program's own time-out).
+    bool Update = false;
+    std::string Url;
+    int Timeout = 0;
 };
 
 // Options may stand anywhere after the program name; "--" ends them. An operand that starts with "-"

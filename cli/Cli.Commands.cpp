@@ -3,6 +3,7 @@
 #include "Cli.Convert.h"
 #include "Cli.Help.h"
 #include "Cli.Json.h"
+#include "Cli.Rates.h"
 #include "Cli.Session.h"
 #include "Cli.Tables.h"
 #include "Cli.Text.h"
@@ -176,6 +177,9 @@ TExitStatus RunCommand(const TCliOptions& Options, std::istream& In, std::ostrea
         Err << HelpText(ecNone);
         return esUsage;
     }
+    if (Options.Command == ecRates) {
+        return Rates(Options, Out);
+    }
     TSession Session(Options);
     switch (Options.Command) {
     case ecConvert:
@@ -198,6 +202,7 @@ TExitStatus RunCommand(const TCliOptions& Options, std::istream& In, std::ostrea
     case ecPrefixes:
         NoOperands(Options);
         return MetricPrefixes(Session, Out);
+    case ecRates:
     case ecNone:
         break;
     }

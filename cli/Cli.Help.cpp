@@ -19,6 +19,7 @@ Commands:
   awg                     American wire gauges: diameters and cross-sections
   paper                   paper and envelope sizes with their areas
   prefixes                the metric prefixes
+  rates                   the exchange rates kept on this machine ("rates --update" gets the latest)
   help [COMMAND]          show this help, or a command's
 
 Number display (the application's factory defaults):
@@ -155,6 +156,28 @@ Lists the metric (SI) prefixes from quetta (10^30) down to quecto (10^-30) with 
 number: 1000 for kilo).
 )";
 
+constexpr std::string_view RatesHelp = R"(Usage: ridezuri rates [--json]
+       ridezuri rates --update [--url ADDRESS] [--timeout SECONDS]
+
+Lists the exchange rates that currency conversions use: the central bank's euro reference rates of one
+day, with their date (and their age when they are more than a week old) and the file they are kept in
+($XDG_CACHE_HOME/RidezuriRor/, else ~/.cache/RidezuriRor/, shared with the desktop program). Each rate
+is the units of the currency that one euro buys.
+
+--update downloads the latest rates through the desktop program ridezuri-ror, with the network settings
+of its Updates page (its proxy, and its address of the rates when one is set), from ADDRESS when one is
+given (else the bank's https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml). HTTPS unless
+the address says http://; --timeout waits at most SECONDS (1 to 600) for the whole answer. The answer
+is checked strictly and kept only when every rate reads; otherwise the reason is given and the rates
+kept before stay in use.
+
+--json writes one object: date, age_days, file and rates (currency, name, per_euro and text, the rate as
+the file writes it).
+
+Exit status: 0 success; 1 there are no rates yet (or the kept file cannot be used), or the download or
+its check failed; 2 wrong usage.
+)";
+
 } // namespace
 
 std::string_view HelpText(TCommand Command) {
@@ -177,6 +200,8 @@ std::string_view HelpText(TCommand Command) {
         return PaperHelp;
     case ecPrefixes:
         return PrefixesHelp;
+    case ecRates:
+        return RatesHelp;
     case ecNone:
         break;
     }

@@ -23,8 +23,8 @@ namespace {
 // Numbers align right, names left: whether each column of a table aligns right.
 using TAlignment = std::vector<bool>;
 
-// Columns two blanks apart, each as wide as its widest cell; no blanks at the end of a line. A row
-// without cells is an empty line between groups.
+} // namespace
+
 std::string AlignedTable(const TQORReferenceTable& Table, const TAlignment& Right) {
     std::vector<std::size_t> Widths;
     for (const std::string& Header : Table.Headers) {
@@ -52,8 +52,6 @@ std::string AlignedTable(const TQORReferenceTable& Table, const TAlignment& Righ
     }
     return Text;
 }
-
-} // namespace
 
 TExitStatus WireGauges(const TSession& Session, std::ostream& Out) {
     if (Session.Options().Json) {

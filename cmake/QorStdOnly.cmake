@@ -2,6 +2,9 @@
 # never get Qt's include paths, but a Qt header named by a path of its own (<qt6/QtCore/QString>) would
 # still compile, so every build checks their folders for Qt includes and fails on the first one it finds.
 set(qor_std_only_folders qor cli app/rules)
+# The reading of the rates file uses expat beside the standard library, but no Qt: its folder is checked
+# alike, so the command line may include its header.
+list(APPEND qor_std_only_folders rates)
 set(qor_std_only_files "")
 foreach(folder IN LISTS qor_std_only_folders)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.h" "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")

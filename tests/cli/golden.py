@@ -16,7 +16,7 @@ A case file holds cases, each started by "=== name":
   % stdout closed  the program starts with its standard output closed
   % stdin folder  standard input is a folder: every read from it fails
 Output and error are compared whole unless the case says otherwise. The program runs in a fresh folder with LC_ALL=C and no other
-locale or home settings of the machine.
+locale, home or cache settings of the machine (so there are no exchange rates).
 """
 import json
 import os
@@ -96,7 +96,7 @@ def parse(path):
 
 def environment(home):
     env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
-    env.update({"LC_ALL": "C", "HOME": home, "XDG_CONFIG_HOME": home})
+    env.update({"LC_ALL": "C", "HOME": home, "XDG_CONFIG_HOME": home, "XDG_CACHE_HOME": home + "/.cache"})
     return env
 
 

@@ -1,0 +1,20 @@
+// The exchange rates: the reference rates kept on this machine (shared with the desktop program), listed,
+// loaded for currency conversions, and updated.
+#pragma once
+
+#include "Cli.Args.h"
+#include "Cli.Errors.h"
+
+#include <ostream>
+
+namespace ridezuri {
+
+// "rates": the kept rates, their date and where they are kept. "rates --update [--url ADDRESS]" hands the
+// download to the desktop program, which fetches with the user's network settings and keeps what it
+// validated; it replaces this process, so what it prints and its exit status are the command's.
+TExitStatus Rates(const TCliOptions& Options, std::ostream& Out);
+
+// What a currency conversion without rates tells the user.
+inline constexpr const char* NoRatesMessage = "no exchange rates yet: run \"ridezuri rates --update\"";
+
+} // namespace ridezuri
