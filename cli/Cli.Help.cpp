@@ -6,8 +6,8 @@ namespace {
 
 constexpr std::string_view ProgramHelp = R"(Usage: ridezuri COMMAND [OPTIONS] [ARGUMENTS]
 
-Converts values between 1000 units of 38 measurements, evaluates expressions, and writes numbers the way
-the Ridezuri Ror application does.
+Converts values between 1030 units of 39 measurements, currencies among them, evaluates expressions, and
+writes numbers the way the Ridezuri Ror application does.
 
 Commands:
   convert VALUE FROM TO   convert one value ("convert -" reads conversions from standard input)
@@ -102,7 +102,7 @@ output written (the lines before are converted); 2 wrong usage.
 
 constexpr std::string_view MeasurementsHelp = R"(Usage: ridezuri measurements [--us] [--json]
 
-Lists the 38 measurements with their numbers. A measurement may be named by its number, its name or a
+Lists the 39 measurements with their numbers. A measurement may be named by its number, its name or a
 unique part of its name wherever one is asked for.
 )";
 

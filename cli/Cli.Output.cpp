@@ -49,7 +49,8 @@ void AppendConversionLine(std::string& Out, const TSession& Session, const TConv
                                        .FromUnit = Session.UnitText(Conversion.Units.From, Abbrev),
                                        .ToText = Conversion.ResultText,
                                        .ToUnit = Session.UnitText(Conversion.Units.To, Abbrev),
-                                       .Difference = IsDifference(Session, Conversion)});
+                                       .Difference = IsDifference(Session, Conversion),
+                                       .RatesDate = Conversion.RatesDate});
 }
 
 namespace {
@@ -91,6 +92,9 @@ void AppendConversionJson(std::string& Out, const TSession& Session, const TRequ
         if (IsDifference(Session, *Conversion)) {
             Json.Key("difference");
             Json.Bool(true);
+        }
+        if (!Conversion->RatesDate.empty()) {
+            Json.Field("ratesDate", Conversion->RatesDate);
         }
     }
     Json.EndObject();

@@ -19,29 +19,22 @@ namespace ridezuri {
 
 namespace {
 
-// The desktop program as installed beside this one (in a build, a link beside it stands for it).
+// The desktop program as installed beside this one, or where a build puts it beside this one's folder.
 constexpr const char* DesktopProgram = "ridezuri-ror";
+constexpr const char* BuildDesktopProgram = "../app/mainwindow/ridezuri-ror";
 
 std::string CurrencyName(const qor::TQORExchangeRate& Rate) {
     return std::string(qor::QORCurrencyUnits.Rows[static_cast<std::size_t>(Rate.Currency)].Name);
 }
 
-// The kept rates, or the end of the command: without any, or when the kept file cannot be used.
-std::shared_ptr<const qor::TQORExchangeRates> KeptRates() {
-    const revizu::TCachedRates Cached = revizu::LoadCachedRates();
-    if (!Cached.Error.empty()) {
-        Failure(Cached.Error + " Run \"ridezuri rates --update\".");
-    }
-    if (!Cached.Rates) {
-        Failure(NoRatesMessage);
-    }
-    return Cached.Rates;
-}
-
 [[noreturn]] void Update(const TCliOptions& Options) {
     std::error_code Unknown;
     const std::filesystem::path Self = std::filesystem::read_symlink("/proc/self/exe", Unknown);
-    const std::string Program = (Self.parent_path() / DesktopProgram).string();
+    std::string Program = (Self.parent_path() / DesktopProgram).string();
+    if (const std::filesystem::path Built = Self.parent_path() / BuildDesktopProgram;
+        !std::filesystem::exists(Program, Unknown) && std::filesystem::is_regular_file(Built, Unknown)) {
+        Program = Built.lexically_normal().string();
+    }
     std::vector<std::string> Arguments{"ridezuri", "--update-rates"};
     if (!Options.Url.empty()) {
         Arguments.insert(Arguments.end(), {"--url", Options.Url});
@@ -64,6 +57,17 @@ std::shared_ptr<const qor::TQORExchangeRates> KeptRates() {
 }
 
 } // namespace
+
+std::shared_ptr<const qor::TQORExchangeRates> KeptRates() {
+    const revizu::TCachedRates Cached = revizu::LoadCachedRates();
+    if (!Cached.Error.empty()) {
+        Failure(Cached.Error + " Run \"ridezuri rates --update\".");
+    }
+    if (!Cached.Rates) {
+        Failure(NoRatesMessage);
+    }
+    return Cached.Rates;
+}
 
 TExitStatus Rates(const TCliOptions& Options, std::ostream& Out) {
     if (!Options.Operands.empty()) {

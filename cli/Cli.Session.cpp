@@ -1,6 +1,7 @@
 #include "Cli.Session.h"
 
 #include "Cli.Errors.h"
+#include "Cli.Rates.h"
 #include "Cli.Text.h"
 #include "QOR.Text.h"
 
@@ -83,6 +84,8 @@ TSession::TSession(const TCliOptions& Options)
     const TQORLanguage Language = Options.US ? elEnglishUS : elEnglishInt;
     FConverter->SetFormatter(FFormatter.get());
     FConverter->SetLanguage(Language);
+    // Read only by the first conversion that needs rates: every other command starts as before.
+    QORCurrencyConversion(*FConverter).SetRatesLoader(&KeptRates);
 }
 
 TSession::~TSession() = default;
@@ -169,6 +172,7 @@ TConversion TSession::Convert(std::string_view Text, const TUnitPair& Units) {
     };
     Result.ValueText = Shown(Units.From, Result.Value);
     Result.ResultText = Shown(Units.To, Result.Result);
+    Result.RatesDate = QORConversionRatesDate(*FConverter, Units.From.Measurement);
     return Result;
 }
 

@@ -24,6 +24,7 @@ struct TConversion {
     double Result = 0; // in the to unit (likewise)
     std::string ValueText{};
     std::string ResultText{};
+    std::string RatesDate{}; // of the exchange rates a currency conversion used; empty for the others
 };
 
 class TSession {

@@ -6,12 +6,14 @@
 #include "General.Style.h"
 #include "General.UpdateCheck.h"
 #include "QOR.Conversion.Components.h"
+#include "QOR.Conversion.Currency.h"
 #include "QOR.Formatters.Components.h"
 #include "QOR.VCL.Calculators.h"
 #include "QOR.VCL.Edits.Palette.h"
 #include "QOR.VCL.StoreCtrls.h"
 #include "QOR.VCL.UICtrls.h"
 #include "Revizu.MsgDlg.h"
+#include "Revizu.Rates.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -35,6 +37,9 @@ TGeneralDM::TGeneralDM(const TRevizuLocations& Locations)
       FConverter(std::make_unique<qor::TQORUnitConversion>()), FUICtrl(std::make_unique<qor::TQORUICtrl>()),
       FCalculator(std::make_unique<qor::TQORCalculator>()), FStore(std::make_unique<qor::TQORStoreCtrl>()) {
     SetUpSharedComponents(Holders());
+    // The kept exchange rates are read by the first currency conversion, not at start-up; a kept file that
+    // cannot be used counts as none.
+    qor::QORCurrencyConversion(*FConverter).SetRatesLoader([] { return LoadCachedRates().Rates; });
     CreateConfigFolder(FLocations);
     FStore->SetIniFile(FLocations.StoreFile);
     FStore->OnWriteError = [this](qor::TObject*, const std::string& Message) { ReportStoreError(Message); };

@@ -5,6 +5,7 @@
 #include "General.DM.h"
 #include "General.Grids.h"
 #include "General.Keyring.h"
+#include "General.RatesUpdate.h"
 #include "General.UpdateCheck.h"
 #include "Main.Pages.h"
 #include "Main.h"
@@ -124,6 +125,40 @@ int WriteCalculatorScreenshot(TMainForm& Main, const QString& File) {
     return SavePicture(Picture, File);
 }
 
+// The command line's "rates --update": the download with the user's network settings and preferences, told
+// on standard output (kept) or standard error (not kept), without a window or a display.
+int UpdateRates(int Argc, char** Argv, const TStartOptions& Options) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::unique_ptr<TRevizuApplication> App = CreateApplication(Argc, Argv);
+    auto DM = std::make_unique<TGeneralDM>(CurrentLocations(Portable));
+    DM->OnWarning = [](const QString& Text) {
+        std::cerr << ProgramName << ": " << QTextDocumentFragment::fromHtml(Text).toPlainText().toStdString()
+                  << '\n';
+    };
+    DM->SetSecretStore(std::make_unique<TRevizuKeyring>(QStringLiteral("RidezuriRor")));
+    DM->LoadPreferences();
+    TRevizuPreferences& Prefs = DM->Preferences;
+    if (Prefs.UseProxy && !Prefs.BrowserDefault)
+        DM->ReadKeptSecrets();
+    const QUrl Address = Options.RatesAddress.empty() ? TRatesUpdate::AddressOf(Prefs)
+                                                      : QUrl(QString::fromStdString(Options.RatesAddress));
+    int Result = ExitFailure;
+    TRatesUpdate Update;
+    QObject::connect(&Update, &TRatesUpdate::Finished, App.get(), [&Result](const TRatesUpdateResult& Done) {
+        if (Done.Kept)
+            std::cout << Done.Message.toStdString() << '\n';
+        else
+            std::cerr << ProgramName << ": " << Done.Message.toStdString() << '\n';
+        Result = Done.Kept ? EXIT_SUCCESS : ExitFailure;
+        QCoreApplication::quit();
+    });
+    Update.Start(Prefs, Address,
+                 Options.RatesTimeout > 0 ? Options.RatesTimeout * 1000 : TRatesUpdate::DefaultTimeout);
+    App->exec();
+    DM.reset();
+    return Result;
+}
+
 } // namespace
 
 int TAppStartup::Run(int Argc, char** Argv, const std::function<int(TMainForm&)>& AfterShown) {
@@ -138,6 +173,8 @@ int TAppStartup::Run(int Argc, char** Argv, const std::function<int(TMainForm&)>
                                    : std::string(ProductTitle) + " " + std::string(ProductVersion) + "\n");
         return EXIT_SUCCESS;
     }
+    if (Options.UpdateRates)
+        return UpdateRates(Argc, Argv, Options);
     if (Options.Module != 0 && FindModule(Options.Module) == nullptr) {
         std::cerr << "ridezuri-ror: there is no module " << Options.Module << "\n\n" << StartUsage();
         return ExitUsage;

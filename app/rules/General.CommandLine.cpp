@@ -32,6 +32,16 @@ bool ReadModule(const std::string& Text, int& Module) {
     return true;
 }
 
+// Seconds as typed: 1 to 600, digits only.
+bool ReadSeconds(const std::string& Text, int& Seconds) {
+    if (Text.empty() || Text.size() > 3 ||
+        !std::all_of(Text.begin(), Text.end(), [](char C) { return C >= '0' && C <= '9'; })) {
+        return false;
+    }
+    Seconds = std::stoi(Text);
+    return Seconds >= 1 && Seconds <= 600;
+}
+
 } // namespace
 
 TStartOptions ParseStartOptions(const std::vector<std::string>& Arguments) {
@@ -57,6 +67,18 @@ TStartOptions ParseStartOptions(const std::vector<std::string>& Arguments) {
             ModuleGiven = true;
         } else if (Argument == "--calculator") {
             Options.Calculator = true;
+        } else if (Argument == "--update-rates") {
+            Options.UpdateRates = true;
+        } else if (Argument == "--url") {
+            if (!HasValue || Arguments[I + 1].empty())
+                Options.Error = "--url needs the address of the rates file";
+            else
+                Options.RatesAddress = Arguments[++I];
+        } else if (Argument == "--timeout") {
+            if (!HasValue || !ReadSeconds(Arguments[I + 1], Options.RatesTimeout))
+                Options.Error = "--timeout needs a whole number of seconds from 1 to 600";
+            else
+                ++I;
         } else if (std::find(QtValueOptions.begin(), QtValueOptions.end(), Argument) !=
                    QtValueOptions.end()) {
             Options.PlatformGiven = Options.PlatformGiven || Argument == "-platform";
@@ -70,11 +92,17 @@ TStartOptions ParseStartOptions(const std::vector<std::string>& Arguments) {
         Options.Error = "--module goes with --screenshot";
     if (Options.Error.empty() && Options.Calculator && Options.Screenshot.empty())
         Options.Error = "--calculator goes with --screenshot";
+    if (Options.Error.empty() && (!Options.RatesAddress.empty() || Options.RatesTimeout != 0) &&
+        !Options.UpdateRates)
+        Options.Error = "--url and --timeout go with --update-rates";
+    if (Options.Error.empty() && Options.UpdateRates && !Options.Screenshot.empty())
+        Options.Error = "--update-rates does not go with --screenshot";
     return Options;
 }
 
 std::string StartUsage() {
     return "Usage: ridezuri-ror [--screenshot FILE [--module N] [--calculator]]\n"
+           "       ridezuri-ror --update-rates [--url ADDRESS] [--timeout SECONDS]\n"
            "\n"
            "Starts the Ridezuri Ror unit converter.\n"
            "\n"
@@ -84,6 +112,8 @@ std::string StartUsage() {
            "                     9 release notes, 10 wire gauges, 11 metric prefixes, 12 paper sizes,\n"
            "                     20 circle, 21 sphere, 50 conversions)\n"
            "  --calculator       with --screenshot: the calculator open over the window\n"
+           "  --update-rates     download the exchange rates, say what became of them and exit,\n"
+           "                     without a window; --url ADDRESS and --timeout SECONDS go with it\n"
            "  --version          print the version and exit\n"
            "  --help             print this help and exit\n";
 }

@@ -12,6 +12,11 @@ struct TStartOptions {
     std::string Screenshot;  // write the main window to this PNG file and exit
     int Module = 0;          // with Screenshot: the module to show (0: the start-up module)
     bool Calculator = false; // with Screenshot: the calculator open over the main window
+    // Download the exchange rates with the user's network settings, say what became of them and exit,
+    // without a window (what the command line's "rates --update" runs).
+    bool UpdateRates = false;
+    std::string RatesAddress; // with UpdateRates: the address instead of the preferences' one
+    int RatesTimeout = 0;     // with UpdateRates: seconds (1 to 600); 0: the default
     bool Help = false;
     bool Version = false;
     bool PlatformGiven = false; // Qt's -platform option

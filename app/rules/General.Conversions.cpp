@@ -1,6 +1,7 @@
 #include "General.Conversions.h"
 
 #include "General.DS.h"
+#include "QOR.Conversion.Currency.h"
 #include "QOR.Conversion.Fractions.h"
 #include "QOR.Formatters.Components.h"
 #include "QOR.Formatters.Numeric.h"
@@ -156,9 +157,14 @@ void TConversionState::Convert() {
     const int A = std::max(FScaleFrom, 1);
     const int B = std::max(FScaleTo, 1);
     const double Scaled = FFromValue * (static_cast<double>(B) / static_cast<double>(A));
+    FErrorText.clear();
     try {
         FToValue = FDifference ? FConverter.DoDifference(FMeasurement, FFromUnit, FToUnit, Scaled)
                                : FConverter.DoConversion(FMeasurement, FFromUnit, FToUnit, Scaled);
+    } catch (const qor::EQORNoExchangeRates& Missing) {
+        // Not a fault of the value: the to field says what is missing.
+        FError = true;
+        FErrorText = Missing.what();
     } catch (const std::exception&) {
         // A rule that divides by the value (a reciprocal unit of 0) raises: the result is an error.
         FError = true;
@@ -178,7 +184,7 @@ std::string TConversionState::ToText() const {
     if (FBlank)
         return {};
     if (FError)
-        return ErrorText;
+        return FReadError || FErrorText.empty() ? std::string(ErrorText) : FErrorText;
     return Shown(FToUnit, FToValue);
 }
 
@@ -218,13 +224,15 @@ std::string TConversionState::ConversionLine(std::string_view FromText, qor::TQO
     const std::string FromUnit = FConverter.UnitText(FMeasurement, FFromUnit, Form);
     const std::string ToUnit = FConverter.UnitText(FMeasurement, FToUnit, Form);
     const std::string Result = ToText();
+    const std::string RatesDate = qor::QORConversionRatesDate(FConverter, FMeasurement);
     return qor::QORConversionLine({.FromText = FromText,
                                    .FromUnit = FromUnit,
                                    .ToText = Result,
                                    .ToUnit = ToUnit,
                                    .ScaleFrom = FScaleFrom,
                                    .ScaleTo = FScaleTo,
-                                   .Difference = ConvertsDifference()});
+                                   .Difference = ConvertsDifference(),
+                                   .RatesDate = RatesDate});
 }
 
 void TConversionState::SwapValues() {

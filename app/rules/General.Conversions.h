@@ -67,7 +67,7 @@ private:
 // line or below it, in a grid with more rows than fit, moves the view down by two. Kept within the rows.
 int SearchTopRow(int Row, int TopRow, int FullyVisible, int RowCount);
 
-// "Units: 1010 in 38 Measurements", with the hidden count in brackets after the units when there are any.
+// "Units: 1040 in 39 Measurements", with the hidden count in brackets after the units when there are any.
 std::string UnitsCounterText(int Units, int Hidden, int Measurements);
 
 // The converter's side of the page: the value to convert in the from unit, the result in the to unit, the
@@ -130,7 +130,8 @@ public:
     // Value as the from field shows it (the parts of a composite unit).
     std::string ValueToStr(double Value) const;
     std::string FromText() const { return ValueToStr(FFromValue); }
-    // The result, its parts for a composite unit, or ErrorText.
+    // The result, its parts for a composite unit, or ErrorText; for a currency without exchange rates, the
+    // words that say so ("No exchange rates yet").
     std::string ToText() const;
     // The result alone as the to field shows it; empty when there is none (an error, a blank from field).
     std::string ResultText() const;
@@ -167,6 +168,7 @@ private:
     double FFromValue = 1;
     double FToValue = 0;
     bool FError = false;
+    std::string FErrorText; // what the to field says of a failed conversion, when not ErrorText
     bool FReadError = false;
     bool FBlank = false;
     bool FDifference = false;

@@ -22,7 +22,7 @@ constexpr std::array<THelpTopic, 11> Written = {
 constexpr std::array<int, QORMeasurementCount> MeasurementTopics = {
     50000, 50100, 14300, 21850, 12500, 23250, 22950, 26350, 25000, 40050, 37600, 39750, 41100,
     42150, 42450, 34750, 34900, 34950, 24500, 33650, 11700, 12000, 12800, 13150, 13450, 28600,
-    13650, 25800, 17450, 27650, 30650, 30700, 31950, 32400, 45000, 34050, 44050, 45100};
+    13650, 25800, 17450, 27650, 30650, 30700, 31950, 32400, 45000, 34050, 44050, 45100, 45200};
 
 // Sizes span from 1e-30 to 1e30: twelve decimals, trimmed, and scientific outside a readable range.
 void SetUpSizeFormatter(TQORFloatFormatter& Formatter) {

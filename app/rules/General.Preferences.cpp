@@ -103,8 +103,8 @@ TPreferenceValue FactoryFontSize(const TRevizuPreferences& Values) {
 
 using P = TRevizuPreferences;
 
-const std::array<TPreferenceRow, 50>& Rows() {
-    static const std::array<TPreferenceRow, 50> Declaration = {{
+const std::array<TPreferenceRow, 52>& Rows() {
+    static const std::array<TPreferenceRow, 52> Declaration = {{
         {.Key = "Language",
          .Type = ptInteger,
          .Default = 0,
@@ -347,6 +347,19 @@ const std::array<TPreferenceRow, 50>& Rows() {
          .Default = 8080,
          .Bind = Variable<&P::ProxyPort>(),
          .Accept = Within<0, 65535>,
+         .Page = pgUpdates,
+         .LoadStep = lsOthers},
+        // Off by default: the network is used only when the user asks for it.
+        {.Key = "Update Rates Daily",
+         .Type = ptBoolean,
+         .Default = false,
+         .Bind = Variable<&P::RatesDaily>(),
+         .Page = pgUpdates,
+         .LoadStep = lsOthers},
+        {.Key = "Rates Address",
+         .Type = ptString,
+         .Default = std::string(),
+         .Bind = Variable<&P::RatesAddress>(),
          .Page = pgUpdates,
          .LoadStep = lsOthers},
     }};

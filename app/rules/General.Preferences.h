@@ -92,6 +92,8 @@ struct TRevizuPreferences {
     std::string ProxyUser{};
     std::string ProxyPassword{}; // plain; only the store sees another form
     int ProxyPort{};
+    std::string RatesAddress{}; // where the exchange rates are fetched; empty: the central bank's address
+    bool RatesDaily{};          // rates older than a day are fetched when Currency is shown
     // Stored in section "Recent" of their own rather than declared: a list, not a key.
     TRecentConversions Recents{};
 

@@ -6,6 +6,7 @@
 #include "QOR.Conversion.AngularVelocity.h"
 #include "QOR.Conversion.Area.h"
 #include "QOR.Conversion.ComputerStorage.h"
+#include "QOR.Conversion.Currency.h"
 #include "QOR.Conversion.DataRate.h"
 #include "QOR.Conversion.Density.h"
 #include "QOR.Conversion.Distance.h"
@@ -240,6 +241,11 @@ constexpr TQORCatalogueRow Catalogue[] = {
      .Simple = 5,
      .Composite = 0,
      .Create = &QORCreate<TQORMagneticFieldStrengthConversion>},
+    {.Measurement = ectCurrency,
+     .Name = "Currency",
+     .Simple = 30,
+     .Composite = 0,
+     .Create = &QORCreate<TQORCurrencyConversion>},
 };
 static_assert(std::size(Catalogue) == QORMeasurementCount);
 

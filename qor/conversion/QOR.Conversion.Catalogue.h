@@ -1,4 +1,4 @@
-// The catalogue of the 38 measurements: names, unit counts and the class that serves each one.
+// The catalogue of the 39 measurements: names, unit counts and the class that serves each one.
 #pragma once
 
 #include "QOR.Conversion.Globals.h"
@@ -25,7 +25,7 @@ struct TQORCatalogueRow {
     TQORConversionFactory Create = nullptr; // set in every row: the catalogue tests create each one
 };
 
-// The 38 rows in measurement order.
+// The 39 rows in measurement order.
 std::span<const TQORCatalogueRow> QORCatalogue();
 
 // The conversion object of a measurement. Raises "List index out of bounds (n)" for a number outside the

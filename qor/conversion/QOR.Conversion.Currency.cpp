@@ -3,6 +3,7 @@
 #include "QOR.Resources.Conversion.Currency.h"
 
 #include <cstdio>
+#include <exception>
 
 namespace qor {
 
@@ -83,10 +84,14 @@ TQORCurrencyConversion::TQORCurrencyConversion()
 void TQORCurrencyConversion::RequireData() const {
     if (!FRates && FLoader && !FLoaderAsked) {
         FLoaderAsked = true;
-        FRates = FLoader();
+        try {
+            FRates = FLoader();
+        } catch (const std::exception& Error) {
+            FLoadError = Error.what();
+        }
     }
     if (!FRates) {
-        throw EQORNoExchangeRates(SNoExchangeRates);
+        throw EQORNoExchangeRates(FLoadError.empty() ? std::string(SNoExchangeRates) : FLoadError);
     }
 }
 
@@ -101,6 +106,18 @@ long double TQORCurrencyConversion::UnitFactor(const TQORUnitRow& Row) const {
                                   QORDateText(FRates->Date));
     }
     return 1 / Rate->PerEuro;
+}
+
+TQORCurrencyConversion& QORCurrencyConversion(const TQORUnitConversion& Converter) {
+    return static_cast<TQORCurrencyConversion&>(*Converter.ConversionClass(ectCurrency));
+}
+
+std::string QORConversionRatesDate(const TQORUnitConversion& Converter, int Measurement) {
+    if (Measurement != ectCurrency) {
+        return {};
+    }
+    const std::shared_ptr<const TQORExchangeRates>& Rates = QORCurrencyConversion(Converter).Rates();
+    return Rates ? QORDateText(Rates->Date) : std::string();
 }
 
 } // namespace qor

@@ -4,6 +4,7 @@
 // conversion raises EQORNoExchangeRates.
 #pragma once
 
+#include "QOR.Conversion.Components.h"
 #include "QOR.Conversion.h"
 
 #include <chrono>
@@ -96,10 +97,12 @@ public:
     const std::shared_ptr<const TQORExchangeRates>& Rates() const { return FRates; }
     void SetRates(std::shared_ptr<const TQORExchangeRates> Value) { FRates = std::move(Value); }
     // Where the rates come from when a conversion first needs them (the kept file, read by the program);
-    // asked once, and again after each SetRatesLoader. It may raise to fail the conversion with its reason.
+    // asked once, and again after each SetRatesLoader. It may raise to fail the conversion with its reason,
+    // which every later conversion gives too.
     void SetRatesLoader(TRatesLoader Value) {
         FLoader = std::move(Value);
         FLoaderAsked = false;
+        FLoadError.clear();
     }
 
     void SetCurrency(double Value, TQORCurrency Unit) { SetUnitValue(Value, Unit); }
@@ -115,6 +118,13 @@ private:
     mutable std::shared_ptr<const TQORExchangeRates> FRates;
     TRatesLoader FLoader;
     mutable bool FLoaderAsked = false;
+    mutable std::string FLoadError;
 };
+
+// The currency object of a converter, where a program tells it where its rates come from.
+TQORCurrencyConversion& QORCurrencyConversion(const TQORUnitConversion& Converter);
+// The date of the rates a conversion of Measurement rests on: "2026-12-11" for Currency once its rates are
+// loaded; empty for every other measurement, whose factors are definitions.
+std::string QORConversionRatesDate(const TQORUnitConversion& Converter, int Measurement);
 
 } // namespace qor

@@ -42,8 +42,9 @@ enum TQORMeasurement : int {
     ectMagneticFlux,
     ectMagneticFluxDensity,
     ectThermalConductivity,
-    ectMagneticFieldStrength
+    ectMagneticFieldStrength,
+    ectCurrency
 };
-inline constexpr int QORMeasurementCount = ectMagneticFieldStrength + 1;
+inline constexpr int QORMeasurementCount = ectCurrency + 1;
 
 } // namespace qor

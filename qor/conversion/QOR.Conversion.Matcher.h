@@ -71,14 +71,14 @@ struct TQORMeasurementMatch {
 
 class TQORUnitMatcher {
 public:
-    // Over the unit tables of the converter's 38 measurements (their English texts, whatever language the
+    // Over the unit tables of the converter's 39 measurements (their English texts, whatever language the
     // converter shows); the converter must outlive the matcher.
     explicit TQORUnitMatcher(const TQORUnitConversion& Converter);
     ~TQORUnitMatcher();
     TQORUnitMatcher(const TQORUnitMatcher&) = delete;
     TQORUnitMatcher& operator=(const TQORUnitMatcher&) = delete;
 
-    // Restricts every later match and search to one measurement; nullopt searches all 38.
+    // Restricts every later match and search to one measurement; nullopt searches all 39.
     void SetMeasurement(std::optional<TQORMeasurement> Measurement) { FMeasurement = Measurement; }
     std::optional<TQORMeasurement> Measurement() const { return FMeasurement; }
 

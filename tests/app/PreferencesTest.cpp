@@ -65,7 +65,9 @@ const std::vector<std::string> SaveOrder = {"Language",
                                             "Proxy Name",
                                             "Proxy User",
                                             "Proxy Password",
-                                            "Proxy Port"};
+                                            "Proxy Port",
+                                            "Update Rates Daily",
+                                            "Rates Address"};
 
 // The order of loading differs only in where "Decimal Places" stands: after the display options.
 std::vector<std::string> LoadOrder() {
@@ -129,6 +131,10 @@ TEST_F(PreferencesTest, AStoreWrittenByHandReadsIntoEveryHolderAndBackExactly) {
     EXPECT_TRUE(Converter.ConversionClass(ectDistance)->GetHidden(1));
     EXPECT_FALSE(Converter.ConversionClass(ectDistance)->GetHidden(2));
     EXPECT_TRUE(Converter.ConversionClass(ectMagneticFieldStrength)->GetHidden(0));
+    EXPECT_TRUE(Values.RatesDaily);
+    EXPECT_EQ(Values.RatesAddress, "https://rates.example.org/daily.xml");
+    EXPECT_TRUE(Converter.ConversionClass(ectCurrency)->GetHidden(1));
+    EXPECT_FALSE(Converter.ConversionClass(ectCurrency)->GetHidden(0));
     EXPECT_EQ(SavedText(), Golden("every-key.config"));
 }
 

@@ -50,12 +50,15 @@ class Home:
         self.folder = tempfile.TemporaryDirectory()
         self.path = self.folder.name
         self.cache_file = os.path.join(self.path, "cache", "RidezuriRor", "reference-rates.xml")
+        # Qt wants a private runtime folder; the desktop program that downloads asks for one.
+        os.makedirs(os.path.join(self.path, "runtime"), mode=0o700)
 
     def env(self):
         env = {k: v for k, v in os.environ.items()
                if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE") and not k.lower().endswith("_proxy")}
         env.update({"LC_ALL": "C", "HOME": self.path, "XDG_CONFIG_HOME": os.path.join(self.path, "config"),
-                    "XDG_CACHE_HOME": os.path.join(self.path, "cache"), "QT_QPA_PLATFORM": "offscreen"})
+                    "XDG_CACHE_HOME": os.path.join(self.path, "cache"), "QT_QPA_PLATFORM": "offscreen",
+                    "XDG_RUNTIME_DIR": os.path.join(self.path, "runtime")})
         return env
 
     def keep(self, data):
@@ -93,11 +96,33 @@ def listing_cases(program):
           listed["rates"][0] == {"currency": "USD", "name": "US Dollars", "per_euro": 1.05, "text": "1.05"},
           f"rates --json gives the date, age, file and every rate: {out}")
 
+    conversions = [
+        (("convert", "100", "USD", "EUR"), f"100.0000 US Dollars = 95.2381 Euros (reference rates of {day(-2)})\n"),
+        # Through the euro: 100 / 0.84 * 1.05.
+        (("convert", "100", "gbp", "usd"),
+         f"100.0000 Pounds Sterling = 125.0000 US Dollars (reference rates of {day(-2)})\n"),
+        (("convert", "--terse", "1000", "JPY", "GBP"), "5.2500\n"),
+    ]
+    for args, expected in conversions:
+        out, err, status = home.run(program, *args)
+        check(out == expected and err == "" and status == 0, f"{' '.join(args)} converts at the kept rates: {out}{err}")
+    out, err, status = home.run(program, "convert", "--json", "100", "usd", "eur")
+    converted = json.loads(out)
+    check(status == 0 and converted["ratesDate"] == day(-2) and abs(converted["result"] - 100 / 1.05) < 1e-12,
+          f"--json gives the rates' date with a currency conversion: {out}")
+    out, err, status = home.run(program, "convert", "1", "EUR", "ISK")
+    check(out == "" and status == 1 and
+          err == f"ridezuri: No exchange rate for Icelandic Kronur in the rates of {day(-2)}\n",
+          f"a currency missing from the day's rates is an error, never a number: {err}")
+
     home.keep(reference_file(day(-10), SMALL))
     out, err, status = home.run(program, "rates")
     check(out.startswith(f"Reference rates of {day(-10)}, 10 days old, kept in "), f"old rates say their age: {out}")
 
     home.keep(reference_file(day(-1), [("USD", "0")]))
+    out, err, status = home.run(program, "convert", "5", "mi", "km")
+    check(out == "5.0000 Miles = 8.0467 Kilometres\n" and status == 0,
+          f"a conversion of another measurement never reads the rates: {out}{err}")
     out, err, status = home.run(program, "rates")
     check(out == "" and status == 1 and err ==
           f"ridezuri: The rates kept in {home.cache_file} cannot be used: the rate of USD, \"0\", is not a positive "
@@ -128,7 +153,10 @@ class Server:
                     self.send_header("Content-Type", "text/xml")
                     self.send_header("Content-Length", str(len(answer)))
                     self.end_headers()
-                    self.wfile.write(answer)
+                    try:
+                        self.wfile.write(answer)
+                    except (BrokenPipeError, ConnectionResetError):
+                        pass  # the program stopped reading, as it should past its size cap
 
             def log_message(self, *args):
                 pass
@@ -155,7 +183,7 @@ def update_cases(program):
 
     refused = [
         ("malformed", reference_file(day(-1), SMALL)[:200],
-         "The answer was refused: it is not well-formed XML: unclosed token (line 5)"),
+         "The answer was refused: it is not well-formed XML: no element found (line 3)"),
         ("negative", reference_file(day(-1), [("USD", "-1.05")]),
          "The answer was refused: the rate of USD, \"-1.05\", is not a positive number"),
         ("zero", reference_file(day(-1), [("USD", "0")]),
@@ -185,13 +213,32 @@ def update_cases(program):
         check(home.kept() == good, f"{name}: the kept file is byte for byte as it was")
 
 
+def without_rates_cases(program):
+    home = Home()
+    for args in (("convert", "1", "usd", "eur"), ("convert", "1", "EUR", "EUR")):
+        out, err, status = home.run(program, *args)
+        check(out == "" and status == 1 and err == 'ridezuri: no exchange rates yet: run "ridezuri rates --update"\n',
+              f"{' '.join(args)} without rates is an error, never a number: {err}")
+    out, err, status = home.run(program, "rates")
+    check(out == "" and status == 1 and err == 'ridezuri: no exchange rates yet: run "ridezuri rates --update"\n',
+          f"rates without rates says how to get them: {err}")
+    proc = subprocess.run([program, "batch"], input=b"1 usd eur\n5 mi km\n2 usd eur\n", capture_output=True,
+                          env=home.env(), cwd=home.path, timeout=60)
+    errors = proc.stderr.decode().splitlines()
+    check(proc.returncode == 1 and len(errors) == 2 and all("no exchange rates yet" in e for e in errors) and
+          proc.stdout.decode().splitlines()[1] == "5.0000 Miles = 8.0467 Kilometres",
+          f"every currency line of a batch says why: {proc.stderr.decode()}")
+
+
 def main():
     if len(sys.argv) != 2:
         raise SystemExit("usage: rates_test.py RIDEZURI")
     program = os.path.abspath(sys.argv[1])
     listing_cases(program)
+    without_rates_cases(program)
     desktop = os.path.join(os.path.dirname(program), "ridezuri-ror")
-    if os.path.exists(desktop):
+    built = os.path.join(os.path.dirname(program), "..", "app", "mainwindow", "ridezuri-ror")
+    if os.path.exists(desktop) or os.path.exists(built):
         update_cases(program)
     else:
         out, err, status = Home().run(program, "rates", "--update")

@@ -1,5 +1,6 @@
 // Integrity of every registered measurement table, walked from the catalogue: adding a measurement adds
 // its cases here by itself.
+#include "ExampleRates.h"
 #include "QOR.Conversion.Catalogue.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,13 @@ std::string MeasurementTestName(const testing::TestParamInfo<TQORCatalogueRow>& 
 
 class RegisteredMeasurement : public testing::TestWithParam<TQORCatalogueRow> {
 protected:
-    void SetUp() override { Conversion = QORCreateConversion(GetParam().Measurement); }
+    void SetUp() override {
+        Conversion = QORCreateConversion(GetParam().Measurement);
+        // Currencies are sized by a day's rates: the tests give them some.
+        if (GetParam().Measurement == ectCurrency) {
+            static_cast<TQORCurrencyConversion&>(*Conversion).SetRates(test::EveryCurrencyRates());
+        }
+    }
     std::unique_ptr<TQORBaseConversion> Conversion;
 };
 
@@ -70,8 +77,11 @@ TEST_P(RegisteredMeasurement, EveryUnitRoundTripsThroughTheHeldValue) {
             Conversion->SetUnitValue(Value, Row.Unit);
             // The held value is a double: an affine scale near its zero (1 °C held as 274.15 K) can only be
             // as precise as the held value read in the unit.
+            const long double Factor = Row.Factor == QORDataFactor
+                                           ? Conversion->ConvertUnits(1, Row.Unit, Conversion->Table().Held)
+                                           : Row.Factor;
             const double Scale =
-                std::max(std::fabs(Value), std::fabs(Conversion->Value() / static_cast<double>(Row.Factor)));
+                std::max(std::fabs(Value), std::fabs(Conversion->Value() / static_cast<double>(Factor)));
             EXPECT_NEAR(Conversion->GetUnitValue(Row.Unit), Value, Scale * RoundTripTolerance);
             EXPECT_NEAR(Conversion->ConvertUnits(Value, Row.Unit, Row.Unit), Value,
                         Scale * RoundTripTolerance);
@@ -95,7 +105,7 @@ TEST_P(RegisteredMeasurement, CompositesNameTheirPartsJoined) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, RegisteredMeasurement, testing::ValuesIn(QORCatalogue()),
                          MeasurementTestName);
 
-TEST(Catalogue, ListsTheThirtyEightMeasurementsInOrder) {
+TEST(Catalogue, ListsTheThirtyNineMeasurementsInOrder) {
     ASSERT_EQ(static_cast<int>(QORCatalogue().size()), QORMeasurementCount);
     int Simple = 0;
     int Composite = 0;
@@ -104,7 +114,7 @@ TEST(Catalogue, ListsTheThirtyEightMeasurementsInOrder) {
         Simple += QORCatalogue()[static_cast<size_t>(I)].Simple;
         Composite += QORCatalogue()[static_cast<size_t>(I)].Composite;
     }
-    EXPECT_EQ(Simple, 1000);
+    EXPECT_EQ(Simple, 1030);
     EXPECT_EQ(Composite, 10);
 }
 

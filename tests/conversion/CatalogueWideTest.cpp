@@ -1,6 +1,7 @@
 // Every measurement, every pair of its unit numbers (composites included), through the converter: a few
 // values convert to a finite number or raise one of the documented numeric errors, and the held value of
 // the measurement's object is never disturbed.
+#include "ExampleRates.h"
 #include "QOR.Conversion.Catalogue.h"
 #include "QOR.Conversion.Components.h"
 #include "QOR.Resources.Math.h"
@@ -34,6 +35,7 @@ std::string MeasurementName(const testing::TestParamInfo<TQORMeasurement>& Info)
 
 class EveryUnitPair : public testing::TestWithParam<TQORMeasurement> {
 protected:
+    void SetUp() override { QORCurrencyConversion(Converter).SetRates(test::EveryCurrencyRates()); }
     TQORUnitConversion Converter;
 };
 
@@ -82,7 +84,7 @@ std::vector<TQORMeasurement> AllMeasurements() {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryUnitPair, testing::ValuesIn(AllMeasurements()), MeasurementName);
 
-TEST(CatalogueTotals, ThirtyEightMeasurementsOf1000SimpleAnd10CompositeUnits) {
+TEST(CatalogueTotals, ThirtyNineMeasurementsOf1030SimpleAnd10CompositeUnits) {
     TQORUnitConversion Converter;
     int Simple = 0;
     int Composite = 0;
@@ -91,10 +93,10 @@ TEST(CatalogueTotals, ThirtyEightMeasurementsOf1000SimpleAnd10CompositeUnits) {
         Simple += Conversion.NoSimpleUnits();
         Composite += Conversion.NoUnits() - Conversion.NoSimpleUnits();
     }
-    EXPECT_EQ(Converter.GetNoMeasurements(), 38);
-    EXPECT_EQ(Simple, 1000);
+    EXPECT_EQ(Converter.GetNoMeasurements(), 39);
+    EXPECT_EQ(Simple, 1030);
     EXPECT_EQ(Composite, 10);
-    EXPECT_EQ(Converter.GetNoUnits(), 1010);
+    EXPECT_EQ(Converter.GetNoUnits(), 1040);
 }
 
 } // namespace

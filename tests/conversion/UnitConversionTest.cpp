@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         TConversionCase{"FeetToFeetInchesIsFeetToFeet", ectDistance, edtFeet, 104, 2, 2},
         TConversionCase{"NumbersBeyondTheUnitsAreMetres", ectDistance, 500, edtKilometres, 1000, 1},
         TConversionCase{"KilometresToMiles", ectDistance, edtKilometres, edtMiles, 1.609344, 1},
-        TConversionCase{"OutsideTheCatalogueGivesZero", static_cast<TQORMeasurement>(38), 0, 1, 5, 0},
+        TConversionCase{"OutsideTheCatalogueGivesZero", static_cast<TQORMeasurement>(QORMeasurementCount), 0,
+                        1, 5, 0},
         TConversionCase{"NegativeMeasurementGivesZero", static_cast<TQORMeasurement>(-1), 0, 1, 5, 0},
         TConversionCase{"DayInSeconds", ectTime, 47, 0, 1, 86400},
         TConversionCase{"StoneInPounds", ectMass, 70, 68, 1, 14}),
@@ -57,7 +58,7 @@ TEST(UnitConversion, OverflowRaisesInsteadOfGivingInfinity) {
 
 TEST(UnitConversion, InvalidMeasurementRaisesForItsObject) {
     const TQORUnitConversion Converter;
-    EXPECT_THROW(Converter.ConversionClass(static_cast<TQORMeasurement>(38)), Exception);
+    EXPECT_THROW(Converter.ConversionClass(static_cast<TQORMeasurement>(QORMeasurementCount)), Exception);
     EXPECT_THROW(Converter.GetUnitList(static_cast<TQORMeasurement>(-1), true), Exception);
 }
 
@@ -77,7 +78,7 @@ TEST(UnitConversion, CountsUnitsOfEveryMeasurementAndHiddenComposites) {
 }
 
 TEST(UnitConversion, CompleteCatalogueHoldsAThousandAndTenUnits) {
-    EXPECT_EQ(TQORUnitConversion().GetNoUnits(), 1010);
+    EXPECT_EQ(TQORUnitConversion().GetNoUnits(), 1040);
 }
 
 TEST(UnitConversion, ListsMeasurementsInOrderInItsLanguage) {

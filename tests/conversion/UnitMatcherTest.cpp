@@ -192,7 +192,7 @@ TEST_F(UnitMatcher, MeasurementsByNumberNameOrPart) {
     };
     const TCase Cases[] = {{"12", emsFound, 1},        {"Flow (Liquid)", emsFound, 1},
                            {"flow", emsAmbiguous, 2},  {"distance", emsFound, 1},
-                           {"38", emsUnknown, 0},      {"-1", emsUnknown, 0},
+                           {"39", emsUnknown, 0},      {"-1", emsUnknown, 0},
                            {"parsnips", emsUnknown, 0}};
     for (const TCase& Case : Cases) {
         const TQORMeasurementMatch Match = Matcher.MatchMeasurement(Case.Typed);

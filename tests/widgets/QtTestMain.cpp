@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
     // user's configuration, however the program is started.
     const QTemporaryDir Configuration;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(Configuration.path()));
+    // Likewise the cache the exchange rates are kept in: a run starts without rates.
+    const QTemporaryDir Cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(Cache.path()));
     const std::unique_ptr<QApplication> App = revizu::test::CreateTestApplication(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(

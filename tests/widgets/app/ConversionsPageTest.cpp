@@ -104,7 +104,7 @@ void ConversionsPageTest::theStartShowsOneInTheFirstUnitsOfBothGrids() {
     QCOMPARE(Conversions->FromLbl->text(), QStringLiteral("From Acceleration:"));
     const qor::TQORUnitConversion& Converter = F->DM->Converter();
     QCOMPARE(Conversions->NoUnitsLbl->text(),
-             QStringLiteral("Units: %1 in 38 Measurements").arg(Converter.GetNoUnits()));
+             QStringLiteral("Units: %1 in 39 Measurements").arg(Converter.GetNoUnits()));
     QCOMPARE(Conversions->ShowAbbrevBtn->text(),
              F->DM->Preferences.ShowAbbrev ? QStringLiteral("Hide Abbrev") : QStringLiteral("Show Abbrev"));
     QCOMPARE(Conversions->ToggleHideBtn->text(), QStringLiteral("Show Hidden"));
@@ -358,7 +358,7 @@ void ConversionsPageTest::hidingAUnitSelectsTheRowAboveAndCountsIt() {
                          Qt::MatchExactly)
                  .size());
     QCOMPARE(Conversions->NoUnitsLbl->text(),
-             QStringLiteral("Units: %1 (1) in 38 Measurements").arg(Converter.GetNoUnits()));
+             QStringLiteral("Units: %1 (1) in 39 Measurements").arg(Converter.GetNoUnits()));
 
     // Row 0, the SI unit Metres included: row 0 again, and the next unit is drawn bold.
     Conversions->ToSIBtn->click();

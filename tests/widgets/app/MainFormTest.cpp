@@ -136,7 +136,7 @@ void MainFormTest::aStoreWrittenByHandIsReadBackExactly() {
 void MainFormTest::storedIndexesOutsideTheirListsSelectTheFirstRow_data() {
     QTest::addColumn<QByteArray>("Key");
     QTest::addColumn<QByteArray>("Stored");
-    QTest::newRow("measurement past the last") << QByteArray("Measurements Index") << QByteArray("38");
+    QTest::newRow("measurement past the last") << QByteArray("Measurements Index") << QByteArray("39");
     QTest::newRow("measurement before the first") << QByteArray("Measurements Index") << QByteArray("-1");
     QTest::newRow("from row past the last") << QByteArray("From List Index") << QByteArray("999");
     QTest::newRow("to row before the first") << QByteArray("To List Index") << QByteArray("-5");
