@@ -4,6 +4,7 @@
 #include "General.Grids.h"
 #include "Module.Conversions.Grid.h"
 #include "Module.Conversions.Log.h"
+#include "Module.Conversions.Rates.h"
 #include "Module.Conversions.h"
 #include "QOR.Conversion.Fractions.h"
 #include "QOR.VCL.Edits.Labeled.h"
@@ -217,6 +218,13 @@ void TConversionsForm::CreateMainPanel() {
     ToGrid = new TUnitGrid(MainPanel, "ToGrid", FUnits);
     FromPM = CreateGridMenu(FromSide(), "FromPM");
     ToPM = CreateGridMenu(ToSide(), "ToPM");
+    RatesBar = new TRatesBar(MainPanel);
+    RatesBar->hide();
+    connect(RatesBar, &TRatesBar::RatesChanged, this, [this] {
+        if (FMeasurement == qor::ectCurrency)
+            DoConvert();
+    });
+    connect(RatesBar, &TRatesBar::TextChanged, this, &TConversionsForm::UpdateLayout);
 }
 
 void TConversionsForm::NameControls() {
@@ -387,6 +395,12 @@ void TConversionsForm::UpdateLayout() {
     for (QWidget* Option : {static_cast<QWidget*>(DifferenceCB), static_cast<QWidget*>(FractionCB)}) {
         if (!Option->isHidden())
             GridsTop = std::max(GridsTop, BottomOf(Option));
+    }
+    if (!RatesBar->isHidden()) {
+        const int Width = RightOf(ToGrid) - Margin;
+        RatesBar->setGeometry(Margin, GridsTop + Tight, Width,
+                              std::max(RatesBar->heightForWidth(Width), RatesBar->sizeHint().height()));
+        GridsTop = BottomOf(RatesBar);
     }
     FromGrid->move(Margin, GridsTop + Tight);
     MainPanel->setMinimumHeight(FromGrid->y() +

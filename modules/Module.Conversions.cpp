@@ -7,6 +7,7 @@
 #include "General.HelpTopics.h"
 #include "Module.Conversions.Grid.h"
 #include "Module.Conversions.Log.h"
+#include "Module.Conversions.Rates.h"
 #include "QOR.Formatters.Components.h"
 #include "QOR.VCL.Calculators.h"
 #include "QOR.VCL.Edits.Labeled.h"
@@ -214,6 +215,13 @@ void TConversionsForm::LoadUnits(int UnitIndex) {
         FUnits->SetUnits(LoadUnitRows(Converter, FMeasurement, FShowHidden));
         FromGrid->SelectRow(0);
         ToGrid->SelectRow(0);
+    }
+    const bool Currency = FMeasurement == qor::ectCurrency;
+    if (Currency)
+        RatesBar->CurrencyShown();
+    if (RatesBar->isHidden() == Currency) {
+        RatesBar->setVisible(Currency);
+        UpdateLayout();
     }
     UpdateFromValue();
     DoConvert();

@@ -28,6 +28,7 @@ class TQORSpinEdit;
 namespace revizu {
 
 class TLogPanel;
+class TRatesBar;
 class TUnitGrid;
 class TUnitGridModel;
 
@@ -122,6 +123,7 @@ public:
     QToolButton* ToSearchBtn = nullptr;
     TUnitGrid* FromGrid = nullptr;
     TUnitGrid* ToGrid = nullptr;
+    TRatesBar* RatesBar = nullptr; // above the grids while Currency is shown
     QMenu* FromPM = nullptr;
     QMenu* ToPM = nullptr;
 

@@ -3,6 +3,7 @@
 #include "General.DM.h"
 #include "General.UpdateCheck.h"
 #include "Module.Preferences.Controls.h"
+#include "QOR.Conversion.Rates.h"
 #include "QOR.VCL.Edits.Numeric.h"
 #include "Revizu.Product.h"
 
@@ -50,6 +51,16 @@ TPrefUpdatesForm::TPrefUpdatesForm(QWidget* Parent)
     UseBrowserCB =
         NewCheckBox("UseBrowserCB", QStringLiteral("Use Browser Settings (Default Behaviour)"), Body);
     UseProxyCB = NewCheckBox("UseProxyCB", QStringLiteral("Use Proxy"), Body);
+    RatesDailyCB = NewCheckBox("RatesDailyCB", QStringLiteral("Update exchange rates daily"), Body);
+    SetHint(RatesDailyCB, QStringLiteral("If checked, rates older than a day<br>are downloaded when "
+                                         "<b>Currency</b> is shown."));
+    connect(RatesDailyCB, &QCheckBox::toggled, this, [&Prefs](bool On) { Prefs.RatesDaily = On; });
+    RatesAddress = NewEdit<qor::TQOREdit>("RatesAddress", Body);
+    RatesAddress->setPlaceholderText(QString::fromLatin1(qor::QORReferenceRatesAddress));
+    SetHint(RatesAddress, QStringLiteral("Where the <b>exchange rates</b> are downloaded from.<br>Empty: the "
+                                         "central bank's address."));
+    connect(RatesAddress, &qor::TQOREdit::OnExit, this,
+            [this, &Prefs] { Prefs.RatesAddress = Std(RatesAddress->Text().trimmed()); });
     SetHint(UpdateCheckCB,
             QStringLiteral("If checked, once a week<br>the program will check to see<br>if there is "
                            "a <b>new version</b>."));
@@ -117,6 +128,7 @@ TPrefUpdatesForm::TPrefUpdatesForm(QWidget* Parent)
     auto* Form = new QFormLayout;
     Form->setSpacing(6);
     Form->setLabelAlignment(Qt::AlignRight);
+    Form->addRow(QStringLiteral("Rates Address:"), RatesAddress);
     Form->addRow(QStringLiteral("Proxy Name:"), ProxyName);
     Form->addRow(QStringLiteral("Port:"), ProxyPort);
     Form->addRow(QStringLiteral("Username:"), ProxyUser);
@@ -130,7 +142,7 @@ TPrefUpdatesForm::TPrefUpdatesForm(QWidget* Parent)
     auto* Layout = new QVBoxLayout(Body);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(6);
-    for (QCheckBox* Box : {UpdateCheckCB, UseBrowserCB, UseProxyCB})
+    for (QCheckBox* Box : {UpdateCheckCB, RatesDailyCB, UseBrowserCB, UseProxyCB})
         Layout->addWidget(Box);
     Layout->addLayout(Form);
     PlaceBody(Body);
@@ -148,11 +160,12 @@ void TPrefUpdatesForm::UpdateChanges() {
     CurrentVersion->SetText(ProductTitleWithVersion());
     VersionCheckLbl->clear();
     for (auto [Box, On] :
-         {std::pair{UpdateCheckCB, Prefs.UpdateCheck}, std::pair{UseBrowserCB, Prefs.BrowserDefault},
-          std::pair{UseProxyCB, Prefs.UseProxy}}) {
+         {std::pair{UpdateCheckCB, Prefs.UpdateCheck}, std::pair{RatesDailyCB, Prefs.RatesDaily},
+          std::pair{UseBrowserCB, Prefs.BrowserDefault}, std::pair{UseProxyCB, Prefs.UseProxy}}) {
         const QSignalBlocker Blocker(Box);
         Box->setChecked(On);
     }
+    RatesAddress->SetText(QString::fromStdString(Prefs.RatesAddress));
     ProxyName->SetText(QString::fromStdString(Prefs.ProxyName));
     ProxyUser->SetText(QString::fromStdString(Prefs.ProxyUser));
     ProxyPassword->SetText(QString::fromStdString(Prefs.ProxyPassword));
@@ -193,13 +206,18 @@ void TPrefUpdatesForm::UpdatePagePreferences() {
 }
 
 void TPrefUpdatesForm::FactoryBtnClick() {
-    // Factory and Conservative are the same: browser settings, no weekly check, port 8080; then every
+    // Factory and Conservative are the same: browser settings, no weekly check, no daily rates, the bank's
+    // address, port 8080; then every
     // control into its preference.
     TRevizuPreferences& Prefs = GeneralDM->Preferences;
     UseBrowserCB->setChecked(true);
     UpdateCheckCB->setChecked(false);
+    RatesDailyCB->setChecked(false);
+    RatesAddress->SetText(QString());
     ProxyPort->SetAsInteger(FactoryPort);
     Prefs.UpdateCheck = UpdateCheckCB->isChecked();
+    Prefs.RatesDaily = RatesDailyCB->isChecked();
+    Prefs.RatesAddress = Std(RatesAddress->Text());
     Prefs.BrowserDefault = UseBrowserCB->isChecked();
     Prefs.UseProxy = UseProxyCB->isChecked();
     Prefs.ProxyName = Std(ProxyName->Text());

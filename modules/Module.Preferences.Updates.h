@@ -1,5 +1,6 @@
-// The updates preference page (module 5): whether the program looks for a newer version once a week, how
-// it reaches the internet, and the program's version beside the one found on the web site.
+// The updates preference page (module 5): whether the program looks for a newer version once a week and
+// fetches the exchange rates daily, where the rates come from, how it reaches the internet, and the
+// program's version beside the one found on the web site.
 #pragma once
 
 #include "Module.Preferences.Page.h"
@@ -32,6 +33,8 @@ public:
     QCheckBox* UpdateCheckCB = nullptr;
     QCheckBox* UseBrowserCB = nullptr;
     QCheckBox* UseProxyCB = nullptr;
+    QCheckBox* RatesDailyCB = nullptr;
+    qor::TQOREdit* RatesAddress = nullptr; // empty: the central bank's address
     qor::TQOREdit* ProxyName = nullptr;
     qor::TQORIntEdit* ProxyPort = nullptr;
     qor::TQOREdit* ProxyUser = nullptr;
