@@ -270,6 +270,20 @@ const TArgumentsCase ArgumentsCases[] = {
     {"calculator_alone", {"--calculator"}, "", 0, false, "--calculator goes with --screenshot"},
     {"unknown_option", {"--frobnicate"}, "", 0, false, "unknown argument: --frobnicate"},
     {"stray_word", {"convert"}, "", 0, false, "unknown argument: convert"},
+    {"rates_address_without_the_update",
+     {"--url", "https://mirror.example/r.xml"},
+     "",
+     0,
+     false,
+     "--url and --timeout go with --update-rates"},
+    {"rates_timeout_of_no_seconds", {"--update-rates", "--timeout", "0"}, "", 0, false, "--timeout needs"},
+    {"rates_timeout_of_a_word", {"--update-rates", "--timeout", "ten"}, "", 0, false, "--timeout needs"},
+    {"rates_update_with_a_screenshot",
+     {"--update-rates", "--screenshot", "a.png"},
+     "a.png",
+     0,
+     false,
+     "--update-rates does not go with --screenshot"},
 };
 
 void PrintTo(const TArgumentsCase& Case, std::ostream* Out) {
@@ -294,6 +308,16 @@ TEST_P(CommandLine, IsReadOrRefused) {
 
 INSTANTIATE_TEST_SUITE_P(Shell, CommandLine, ::testing::ValuesIn(ArgumentsCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(RatesCommandLine, TheUpdateTakesItsAddressAndTimeOut) {
+    const TStartOptions Options =
+        ParseStartOptions({"--update-rates", "--url", "https://mirror.example/r.xml", "--timeout", "30"});
+    EXPECT_EQ(Options.Error, "");
+    EXPECT_TRUE(Options.UpdateRates);
+    EXPECT_EQ(Options.RatesAddress, "https://mirror.example/r.xml");
+    EXPECT_EQ(Options.RatesTimeout, 30);
+    EXPECT_TRUE(Options.Screenshot.empty());
+}
 
 TEST(CommandLineHelp, TheNoDisplayMessageShowsTheScreenshotAndTheCommandLineProgram) {
     const std::string Message = NoDisplayMessage("/opt/rr/ridezuri-ror", "/opt/rr/ridezuri");

@@ -143,6 +143,11 @@ void PrefUpdatesTest::eachControlWritesItsPreference() {
     EnterInto(Page->ProxyPort, QStringLiteral("70000"));
     QCOMPARE(Prefs.ProxyPort, 3128); // no such port
     QCOMPARE(Page->CurrentVersion->Text(), QStringLiteral("Ridezuri Ror v9.4.1"));
+    QVERIFY(!Prefs.RatesDaily);
+    Click(Page->RatesDailyCB);
+    QVERIFY(Prefs.RatesDaily);
+    EnterInto(Page->RatesAddress, QStringLiteral(" https://mirror.example/rates.xml "));
+    QCOMPARE(Prefs.RatesAddress, std::string("https://mirror.example/rates.xml"));
 }
 
 void PrefUpdatesTest::factoryAndConservativeAreTheSame() {
@@ -154,8 +159,14 @@ void PrefUpdatesTest::factoryAndConservativeAreTheSame() {
         Prefs.UseProxy = true;
         Prefs.ProxyName = "proxy.example";
         Prefs.ProxyPort = 3128;
+        Prefs.RatesDaily = true;
+        Prefs.RatesAddress = "https://mirror.example/rates.xml";
         Page->UpdateChanges();
+        QVERIFY(Page->RatesDailyCB->isChecked());
+        QCOMPARE(Page->RatesAddress->Text(), QStringLiteral("https://mirror.example/rates.xml"));
         QTest::keyClick(F->Main.get(), Key, Qt::AltModifier);
+        QVERIFY(!Prefs.RatesDaily);
+        QCOMPARE(Prefs.RatesAddress, std::string());
         QVERIFY(!Prefs.UpdateCheck);
         QVERIFY(Prefs.BrowserDefault);
         QCOMPARE(Prefs.ProxyPort, 8080);
