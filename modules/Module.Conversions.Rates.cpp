@@ -7,6 +7,7 @@
 #include "QOR.VCL.Edits.Palette.h"
 #include "Revizu.Rates.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -73,14 +74,11 @@ void TRatesBar::Refresh() {
     } catch (const std::exception&) {
         // None yet: said below.
     }
-    QPalette Palette = palette();
-    Palette.setColor(QPalette::WindowText, parentWidget()->palette().color(QPalette::WindowText));
+    FOld = false;
     if (const std::shared_ptr<const qor::TQORExchangeRates>& Rates = Currency.Rates()) {
         const std::chrono::year_month_day Today = LocalDate();
         DateLbl->setText(QString::fromStdString(qor::QORRatesDateLine(Rates->Date, Today)));
-        if (qor::QORRatesStale(Rates->Date, Today))
-            Palette.setColor(QPalette::WindowText,
-                             qor::LegibleShade(OldRatesColour, Palette.color(QPalette::Window)));
+        FOld = qor::QORRatesStale(Rates->Date, Today);
     } else {
         const TCachedRates Cached = LoadCachedRates();
         DateLbl->setText(
@@ -88,7 +86,22 @@ void TRatesBar::Refresh() {
             QStringLiteral(
                 "No exchange rates yet: Update Rates downloads the central bank's reference rates."));
     }
+    ApplyDateColour();
+}
+
+void TRatesBar::ApplyDateColour() {
+    QPalette Palette = palette();
+    if (FOld)
+        Palette.setColor(QPalette::WindowText,
+                         qor::LegibleShade(OldRatesColour, Palette.color(QPalette::Window)));
     DateLbl->setPalette(Palette);
+}
+
+void TRatesBar::changeEvent(QEvent* Event) {
+    QWidget::changeEvent(Event);
+    // A window style or preference changed the page's colours: the warning colour follows.
+    if (Event->type() == QEvent::PaletteChange)
+        ApplyDateColour();
 }
 
 void TRatesBar::CurrencyShown() {

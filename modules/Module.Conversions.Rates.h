@@ -42,10 +42,17 @@ Q_SIGNALS:
     // A download started or ended: the bar may need another height.
     void TextChanged();
 
+protected:
+    void changeEvent(QEvent* Event) override;
+
 private:
     void Finished(const TRatesUpdateResult& Result);
+    // The date in the window text colour, or for old rates in the warning colour shaded to read on the
+    // window colour of the style in use.
+    void ApplyDateColour();
 
     TRatesUpdate* FUpdate;
+    bool FOld = false;
 };
 
 } // namespace revizu

@@ -5,6 +5,7 @@
 // update asks the network only when the user switched it on.
 #include "General.ConversionsPage.h"
 #include "General.DM.h"
+#include "General.Style.h"
 #include "Module.Conversions.Grid.h"
 #include "Module.Conversions.Rates.h"
 #include "Module.Conversions.h"
@@ -164,6 +165,14 @@ void CurrencyPageTest::oldRatesShowTheirAgeInTheWarningColour() {
     const QColor Warning = Date->palette().color(QPalette::WindowText);
     QVERIFY(Warning != Usual);
     QVERIFY(qor::ContrastRatio(Warning, Date->palette().color(QPalette::Window)) >= qor::TextContrast);
+
+    // The dark style: the warning colour reads on the page as it now is.
+    F->DM->Preferences.WindowStyle = DarkStyle;
+    F->DM->UpdateStyle();
+    F->Main->UpdatePreferences();
+    QApplication::processEvents();
+    const QColor Window = Page->palette().color(QPalette::Window);
+    QVERIFY(qor::ContrastRatio(Date->palette().color(QPalette::WindowText), Window) >= qor::TextContrast);
 }
 
 void CurrencyPageTest::theDailyUpdateAsksTheNetworkOnlyWhenSwitchedOn() {
