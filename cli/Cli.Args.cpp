@@ -3,10 +3,12 @@
 #include "Cli.Errors.h"
 
 #include "QOR.Conversion.Fractions.h"
+#include "QOR.Formatters.Numeric.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace ridezuri {
@@ -43,8 +45,10 @@ double ReadReal(std::string_view Option, const std::string& Text) {
 int ReadDecimals(const std::string& Text) {
     int Value = -1;
     const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-    if (Result.ec != std::errc() || Result.ptr != Text.data() + Text.size() || Value < 0 || Value > 15) {
-        UsageError("--decimals needs a whole number from 0 to 15, not \"" + Text + "\"");
+    constexpr int Most = qor::TQORFloatFormatter::MaxDecimalPlaces;
+    if (Result.ec != std::errc() || Result.ptr != Text.data() + Text.size() || Value < 0 || Value > Most) {
+        UsageError("--decimals needs a whole number from 0 to " + std::to_string(Most) + ", not \"" + Text +
+                   "\"");
     }
     return Value;
 }

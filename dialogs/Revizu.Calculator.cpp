@@ -32,7 +32,6 @@ constexpr int BlockGap = 10;
 constexpr int ValueDisplayPoints = 16;
 constexpr int MemoryDisplayPoints = 9;
 constexpr int ToolIconSide = 22;
-constexpr int MaxDecimalPlaces = 100;
 
 QFont DisplayFont(int Points) {
     QFont Font(QStringLiteral("Tahoma"));
@@ -149,7 +148,7 @@ void TCalculatorForm::BuildTools(const TRevizuLook& Look) {
     DPSpin = new qor::TQORSpinEdit(CalcPanel);
     DPSpin->setObjectName(QStringLiteral("DPSpin"));
     DPSpin->SetMinValue(0);
-    DPSpin->SetMaxValue(MaxDecimalPlaces);
+    DPSpin->SetMaxValue(qor::TQORFloatFormatter::MaxDecimalPlaces);
     DPSpin->SetAlignment(Qt::AlignCenter);
     // Only the arrows change the decimals.
     DPSpin->SetEditorEnabled(false);

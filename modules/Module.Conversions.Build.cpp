@@ -7,6 +7,7 @@
 #include "Module.Conversions.Rates.h"
 #include "Module.Conversions.h"
 #include "QOR.Conversion.Fractions.h"
+#include "QOR.Formatters.Numeric.h"
 #include "QOR.VCL.Edits.Labeled.h"
 #include "QOR.VCL.SpinEdits.h"
 #include "Revizu.Accessible.h"
@@ -171,7 +172,7 @@ void TConversionsForm::CreateHeader() {
     DecimalPlacesSE->setObjectName(QStringLiteral("DecimalPlacesSE"));
     DecimalPlacesSE->EditLabel()->SetCaption(QStringLiteral("Decimals"));
     DecimalPlacesSE->SetMinValue(0);
-    DecimalPlacesSE->SetMaxValue(15);
+    DecimalPlacesSE->SetMaxValue(qor::TQORFloatFormatter::MaxDecimalPlaces);
     DecimalPlacesSE->SetPageStep(4);
     DecimalPlacesSE->SetAllowNegatives(false);
     DecimalPlacesSE->SetAlignment(Qt::AlignCenter);

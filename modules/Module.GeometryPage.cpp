@@ -35,7 +35,6 @@ constexpr int FieldDigits = 28;
 // QLineEdit's own margin between its frame and its text.
 constexpr int LineEditMargin = 2;
 constexpr int SpinDigits = 5;
-constexpr int MaxDecimals = 15;
 constexpr int DecimalsPageStep = 4;
 
 QLabel* NewLabel(QWidget* Parent, const char* Name, const char* Text) {
@@ -104,7 +103,7 @@ TGeometryPage::TGeometryPage(QWidget* Parent, int HelpTopic, const QString& Capt
     DecimalPlacesSE->setObjectName(QStringLiteral("DecimalPlacesSE"));
     DecimalPlacesSE->EditLabel()->SetCaption(QStringLiteral("Decimals"));
     DecimalPlacesSE->SetMinValue(0);
-    DecimalPlacesSE->SetMaxValue(MaxDecimals);
+    DecimalPlacesSE->SetMaxValue(qor::TQORFloatFormatter::MaxDecimalPlaces);
     DecimalPlacesSE->SetPageStep(DecimalsPageStep);
     DecimalPlacesSE->SetAlignment(Qt::AlignCenter);
     DecimalPlacesSE->SetUICtrl(UICtrl);

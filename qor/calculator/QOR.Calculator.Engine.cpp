@@ -75,6 +75,7 @@ void TQORCalcEngine::SetFormatter(TQORFloatFormatter* Value) {
 }
 
 void TQORCalcEngine::SetDecimalPlaces(std::uint8_t Value) {
+    Value = std::min(Value, TQORFloatFormatter::MaxDecimalPlaces);
     if (FDecimalPlaces == Value) {
         return;
     }

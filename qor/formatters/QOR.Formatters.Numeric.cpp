@@ -527,7 +527,7 @@ bool TQORFloatFormatter::UsingDefaults() const {
 }
 
 void TQORFloatFormatter::SetDecimalPlaces(std::uint8_t Value) {
-    SetOption(FDecimalPlaces, Value);
+    SetOption(FDecimalPlaces, std::min(Value, MaxDecimalPlaces));
 }
 void TQORFloatFormatter::SetTrimTrailingZeroes(bool Value) {
     SetOption(FTrimTrailingZeroes, Value);

@@ -126,6 +126,10 @@ private:
 class TQORFloatFormatter : public TQORIntegerFormatter {
 public:
     static constexpr std::uint8_t DefaultDecimalPlaces = 4;
+    // The most decimal places a value is shown with, the one bound of the pages' and the calculator's
+    // decimals and the command line's --decimals: a double holds about 15 significant decimal digits, so
+    // further places would show digits no value holds. A setting beyond it is held to it.
+    static constexpr std::uint8_t MaxDecimalPlaces = 15;
     static constexpr double DefaultSciMin = 1e-7;
     static constexpr double DefaultSciMax = 1e9;
 

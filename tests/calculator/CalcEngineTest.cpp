@@ -1,5 +1,7 @@
 #include "CalcFixture.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,17 @@ TEST_F(CalcEngine, StartsInItsDefaultState) {
     EXPECT_EQ(0, Fresh.HistoryLength());
     EXPECT_EQ(-1, Fresh.HistoryPosition());
     EXPECT_EQ(nullptr, Fresh.Formatter());
+}
+
+// The pages' decimals spins, the calculator's and the command line share one bound: a stored 100 from an
+// older calculator is held to it.
+TEST_F(CalcEngine, KeepsItsDecimalsToTheBoundOfEveryPage) {
+    constexpr int Most = TQORFloatFormatter::MaxDecimalPlaces;
+    TQORCalcEngine Engine;
+    for (const int Asked : {0, Most, Most + 1, 100, 255}) {
+        Engine.SetDecimalPlaces(static_cast<std::uint8_t>(Asked));
+        EXPECT_EQ(Engine.DecimalPlaces(), std::min(Asked, Most)) << Asked;
+    }
 }
 
 TEST_F(CalcEngine, WithoutAFormatterWritesPlainValuesOfTheProcessSettings) {

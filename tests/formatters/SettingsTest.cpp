@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +29,17 @@ protected:
     TQORFloatFormatter Formatter;
     TNoticeCounter Counter;
 };
+
+// One bound for every decimals spin, the calculator and the command line: a setting beyond it (an older
+// store's 100 from the calculator) is held to it, so nothing shows more places than a spin offers.
+TEST(DecimalPlacesBound, TheFormatterKeepsToIt) {
+    constexpr int Most = TQORFloatFormatter::MaxDecimalPlaces;
+    TQORFloatFormatter Formatter;
+    for (const int Asked : {0, Most, Most + 1, 100, 255}) {
+        Formatter.SetDecimalPlaces(static_cast<std::uint8_t>(Asked));
+        EXPECT_EQ(Formatter.DecimalPlaces(), std::min(Asked, Most)) << Asked;
+    }
+}
 
 TEST_F(FormatterOptionsTest, ConstructionGivesTheDefaults) {
     TQORFloatFormatter Fresh;

@@ -218,10 +218,16 @@ void CalculatorFormTest::theDecimalsSpinChangesBothDisplaysAndTheFormatter() {
     QCOMPARE(Elsewhere.text(), QStringLiteral("2.25"));
     Elsewhere.SetAsFloat(1.0L / 7);
     QCOMPARE(Elsewhere.text(), QStringLiteral("0.14"));
-    // The spin stops at its limits.
+    // The spin stops at its limits, the upper one that of every page's decimals.
     for (int Step = 0; Step < 4; ++Step)
         QTest::mouseClick(Form->DPSpin->Button()->DownButton(), Qt::LeftButton);
     QCOMPARE(int(F.Formatter.FloatSettings()->DecimalPlaces()), 0);
+    constexpr int Most = qor::TQORFloatFormatter::MaxDecimalPlaces;
+    for (int Step = 0; Step <= Most; ++Step)
+        QTest::mouseClick(Form->DPSpin->Button()->UpButton(), Qt::LeftButton);
+    QCOMPARE(Form->DPSpin->Value(), Most);
+    QCOMPARE(int(F.Formatter.FloatSettings()->DecimalPlaces()), Most);
+    QCOMPARE(int(F.Calculator.DecimalPlaces()), Most);
 }
 
 void CalculatorFormTest::aKeyWithNoValueToShowShowsTheErrorAndItsMessage_data() {
