@@ -5,6 +5,7 @@
 
 #include "General.Recents.h"
 #include "QOR.Colors.h"
+#include "QOR.VCL.StoreCtrls.h"
 
 #include <chrono>
 #include <cstdint>
@@ -188,7 +189,7 @@ std::span<const TPreferenceRow> PreferenceDeclaration();
 std::vector<const TPreferenceRow*> PreferenceLoadOrder();
 TPreferenceValue PreferenceDefault(const TPreferenceRow& Row, const TRevizuPreferences& Values);
 
-inline constexpr const char* DefaultsSection = "Defaults";
+inline constexpr const char* DefaultsSection = qor::TQORStoreCtrl::DefaultsSection;
 inline constexpr const char* HiddenSection = "Hidden";
 inline constexpr const char* RecentSection = "Recent";
 

@@ -5,6 +5,7 @@
 
 #include "QOR.Calculator.Engine.h"
 #include "QOR.Classes.h"
+#include "QOR.VCL.StoreCtrls.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,6 @@
 namespace qor {
 
 class TQORFormatter;
-class TQORStoreCtrl;
 class TQORUICtrl;
 
 // Where a form first appears.
@@ -125,7 +125,7 @@ private:
     TQORUICtrl* FUICtrl = nullptr;
     TQORFormatter* FFormatter = nullptr;
     TQORStoreCtrl* FStoreCtrl = nullptr;
-    std::string FStoreSection = "Defaults";
+    std::string FStoreSection = TQORStoreCtrl::DefaultsSection;
     bool FUseMemory = true;
     bool FStayOnTop = false;
     TPosition FPosition = poScreenCenter;

@@ -266,8 +266,8 @@ bool StoreTextToBool(std::string_view Text, bool Default) {
 // TQORStoreCtrl
 
 TQORStoreCtrl::TQORStoreCtrl()
-    : FRegistryPath("\\Software\\Rorovi Zevarezivav"), FRegistrySection("Defaults"),
-      FIniFile("%AppDir%\\rozezozerere.ini"), FIniSection("Defaults") {}
+    : FRegistryPath("\\Software\\Rorovi Zevarezivav"), FRegistrySection(DefaultsSection),
+      FIniFile("%AppDir%\\rozezozerere.ini"), FIniSection(DefaultsSection) {}
 
 TQORStoreCtrl::~TQORStoreCtrl() {
     FCustomColors.clear();

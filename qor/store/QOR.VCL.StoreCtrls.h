@@ -23,6 +23,8 @@ using TQORStoreErrorEvent = std::function<void(TObject* Sender, const std::strin
 class TQORStoreCtrl : public TQORBaseComponent {
 public:
     static constexpr int MaxCustomColors = 16;
+    // The section of the settings every component shares, and the store's own default section.
+    static constexpr const char* DefaultsSection = "Defaults";
 
     TQORStoreCtrl();
     ~TQORStoreCtrl() override;
