@@ -41,7 +41,6 @@ constexpr int SearchWidth = 80;
 constexpr int SpinWidth = 56;
 constexpr int ScaleWidth = 48;
 constexpr int DecimalsDigits = 2;
-constexpr int ScaleDigits = 3;
 constexpr int MenuArrowWidth = 14;
 // A narrow page keeps the value fields this many digits wide, at any font.
 constexpr int MinValueDigits = 7;
@@ -85,8 +84,8 @@ QLineEdit* NewSearch(QWidget* Parent, const char* Name) {
 qor::TQORSpinEdit* NewScale(QWidget* Parent, const char* Name) {
     auto* Scale = new qor::TQORSpinEdit(Parent);
     Scale->setObjectName(QString::fromLatin1(Name));
-    Scale->SetMinValue(1);
-    Scale->SetMaxValue(100);
+    Scale->SetMinValue(TConversionState::MinScale);
+    Scale->SetMaxValue(TConversionState::MaxScale);
     Scale->SetAllowNegatives(false);
     Scale->SetAlignment(Qt::AlignCenter);
     Scale->SetValue(1);
@@ -342,7 +341,7 @@ void TConversionsForm::PlaceHeader() {
     ColonLbl->adjustSize();
     ScaleLbl->adjustSize();
     const int DecimalsWidth = std::max(SpinWidth, DecimalPlacesSE->WidthForDigits(DecimalsDigits));
-    const int ScaleFieldWidth = std::max(ScaleWidth, Scale1->WidthForDigits(ScaleDigits));
+    const int ScaleFieldWidth = std::max(ScaleWidth, Scale1->WidthForDigits(TConversionState::ScaleDigits));
     const int Fixed = Margin + Tight + Side + 3 * Gap + DecimalsWidth + Side + MenuArrowWidth + Gap +
                       2 * ScaleFieldWidth + 8 + ColonLbl->width() + Tight + Side + Margin;
     const int MinValueWidth = FromValue->fontMetrics().horizontalAdvance(QLatin1Char('0')) * MinValueDigits;

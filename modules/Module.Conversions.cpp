@@ -40,9 +40,7 @@ void ShowScale(qor::TQORSpinEdit* Scale, int Value) {
 
 // The value a scale spinner shows, as typed so far and held to its range as leaving it will.
 int ScaleValue(const qor::TQORSpinEdit* Scale) {
-    bool Ok = false;
-    const int Typed = Scale->text().trimmed().toInt(&Ok);
-    return Ok ? std::clamp(Typed, Scale->MinValue(), Scale->MaxValue()) : Scale->Value();
+    return TConversionState::ReadScale(Scale->text().toStdString(), Scale->Value());
 }
 
 // What Clear sets the decimals to, the page's initial decimals.

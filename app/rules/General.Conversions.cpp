@@ -10,6 +10,7 @@
 #include "QOR.VCL.UICtrls.EditRules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <exception>
 
@@ -282,6 +283,17 @@ TQuickFind QuickFind(const qor::TQORUnitMatcher& Matcher, const qor::TQORUnitCon
 std::string QuickFindUnitText(const qor::TQORUnitConversion& Converter, qor::TQORUnitRef Unit) {
     return Converter.ConversionClass(Unit.Measurement)->UnitName(Unit.Unit) + " (" +
            Converter.GetMeasurementName(Unit.Measurement) + ")";
+}
+
+int TConversionState::ReadScale(std::string_view Text, int Current) {
+    const std::string_view Digits = qor::QORTrimmed(Text);
+    int Value = 0;
+    const auto [End, Error] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Value);
+    if (Digits.empty() || End != Digits.data() + Digits.size() || Error == std::errc::invalid_argument)
+        return Current;
+    if (Error == std::errc::result_out_of_range)
+        return Digits.front() == '-' ? MinScale : MaxScale;
+    return std::clamp(Value, MinScale, MaxScale);
 }
 
 } // namespace revizu

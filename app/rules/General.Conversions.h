@@ -86,6 +86,19 @@ public:
     void SetFromUnit(int Value) { FFromUnit = Value; }
     int ToUnit() const { return FToUnit; }
     void SetToUnit(int Value) { FToUnit = Value; }
+    // A side of the scale is a whole number from MinScale to MaxScale, of at most ScaleDigits digits.
+    static constexpr int MinScale = 1;
+    static constexpr int MaxScale = 100;
+    static constexpr int ScaleDigits = [] {
+        int Digits = 1;
+        for (int Rest = MaxScale; Rest >= 10; Rest /= 10)
+            ++Digits;
+        return Digits;
+    }();
+    // The side a scale field's text gives, as leaving the field will: a whole number between blanks, held
+    // to the range; Current for a text that is none.
+    static int ReadScale(std::string_view Text, int Current);
+
     // The two sides of the scale: the result is the conversion of FromValue × (ScaleTo ÷ ScaleFrom). A
     // side below 1 counts as 1.
     int ScaleFrom() const { return FScaleFrom; }

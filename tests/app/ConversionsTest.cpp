@@ -212,6 +212,34 @@ TEST_F(ConversionsTest, ScaleMultipliesByToOverFrom) {
     EXPECT_EQ(State.ScaleTo(), 0);
 }
 
+// A scale field's text, as typed so far, gives its side the way leaving the field will.
+TEST(ConversionsRules, AScaleSideIsAWholeNumberHeldToTheRange) {
+    constexpr int Most = TConversionState::MaxScale;
+    static_assert(TConversionState::ScaleDigits == 3, "the spins are as wide as the largest side");
+    const struct {
+        const char* Name;
+        const char* Text;
+        int Side;
+    } Rows[] = {
+        {"a side", "7", 7},
+        {"between blanks", " 12\t", 12},
+        {"the largest", "100", Most},
+        {"too large", "250", Most},
+        {"far too large", "99999999999", Most},
+        {"zero", "0", TConversionState::MinScale},
+        {"negative", "-3", TConversionState::MinScale},
+        {"far too negative", "-99999999999", TConversionState::MinScale},
+        {"empty keeps the side", "", 5},
+        {"blanks keep the side", "  ", 5},
+        {"a word keeps the side", "ab", 5},
+        {"digits and more keep the side", "5x", 5},
+        {"a decimal keeps the side", "2.5", 5},
+        {"two numbers keep the side", "1 2", 5},
+    };
+    for (const auto& Row : Rows)
+        EXPECT_EQ(TConversionState::ReadScale(Row.Text, 5), Row.Side) << Row.Name;
+}
+
 TEST_F(ConversionsTest, AFailingConversionShowsTheErrorAndKeepsTheLastResult) {
     State.SetMeasurement(qor::ectFuelConsumption);
     State.SetFromUnit(qor::eftLitresPer100Kilometres);
