@@ -41,7 +41,8 @@ static_assert(QORUnitsDense(AccelerationRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORAccelerationUnits{.Rows = AccelerationRows, .Held = eatMetresPerSec2};
+constinit const TQORUnitTable QORAccelerationUnits{
+    .Rows = AccelerationRows, .Held = eatMetresPerSec2, .Dimension = dimensions::Acceleration};
 
 TQORAccelerationConversion::TQORAccelerationConversion()
     : TQORMeasurementConversion(QORAccelerationUnits, std::make_unique<TQORAccelerationResources>()) {}

@@ -98,8 +98,10 @@ constexpr TQORCompositeRow AngleSizeComposites[] = {
 
 } // namespace
 
-constinit const TQORUnitTable QORAngleSizeUnits{
-    .Rows = AngleSizeRows, .Composites = AngleSizeComposites, .Held = eatRadians};
+constinit const TQORUnitTable QORAngleSizeUnits{.Rows = AngleSizeRows,
+                                                .Composites = AngleSizeComposites,
+                                                .Held = eatRadians,
+                                                .Dimension = dimensions::Angle};
 
 TQORAngleSizeConversion::TQORAngleSizeConversion()
     : TQORMeasurementConversion(QORAngleSizeUnits, std::make_unique<TQORAngleSizeResources>()) {}

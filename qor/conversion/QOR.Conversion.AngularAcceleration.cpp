@@ -20,7 +20,9 @@ static_assert(QORUnitsDense(AngularAccelerationRows));
 } // namespace
 
 constinit const TQORUnitTable QORAngularAccelerationUnits{.Rows = AngularAccelerationRows,
-                                                          .Held = eatRadiansPerSec2};
+                                                          .Held = eatRadiansPerSec2,
+                                                          .Dimension = dimensions::Angle /
+                                                                       (dimensions::Time * dimensions::Time)};
 
 TQORAngularAccelerationConversion::TQORAngularAccelerationConversion()
     : TQORMeasurementConversion(QORAngularAccelerationUnits,

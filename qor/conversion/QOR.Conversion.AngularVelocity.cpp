@@ -37,7 +37,8 @@ static_assert(QORUnitsDense(AngularVelocityRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORAngularVelocityUnits{.Rows = AngularVelocityRows, .Held = eatRadiansPerSec};
+constinit const TQORUnitTable QORAngularVelocityUnits{
+    .Rows = AngularVelocityRows, .Held = eatRadiansPerSec, .Dimension = dimensions::Angle / dimensions::Time};
 
 TQORAngularVelocityConversion::TQORAngularVelocityConversion()
     : TQORMeasurementConversion(QORAngularVelocityUnits, std::make_unique<TQORAngularVelocityResources>()) {}

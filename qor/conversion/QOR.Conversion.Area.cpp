@@ -130,7 +130,8 @@ static_assert(QORUnitsDense(AreaRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORAreaUnits{.Rows = AreaRows, .Held = eatSqMetres};
+constinit const TQORUnitTable QORAreaUnits{
+    .Rows = AreaRows, .Held = eatSqMetres, .Dimension = dimensions::Area};
 
 TQORAreaConversion::TQORAreaConversion()
     : TQORMeasurementConversion(QORAreaUnits, std::make_unique<TQORAreaResources>()) {}

@@ -61,7 +61,8 @@ static_assert(QORUnitsDense(ComputerStorageRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORComputerStorageUnits{.Rows = ComputerStorageRows, .Held = ectBytes};
+constinit const TQORUnitTable QORComputerStorageUnits{
+    .Rows = ComputerStorageRows, .Held = ectBytes, .Dimension = dimensions::Information, .HeldInSI = 1 / Bit};
 
 TQORComputerStorageConversion::TQORComputerStorageConversion()
     : TQORMeasurementConversion(QORComputerStorageUnits, std::make_unique<TQORComputerStorageResources>()) {}

@@ -72,7 +72,8 @@ static_assert(QORUnitsDense(DataRateRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORDataRateUnits{.Rows = DataRateRows, .Held = edtBitsPS};
+constinit const TQORUnitTable QORDataRateUnits{
+    .Rows = DataRateRows, .Held = edtBitsPS, .Dimension = dimensions::Information / dimensions::Time};
 
 TQORDataRateConversion::TQORDataRateConversion()
     : TQORMeasurementConversion(QORDataRateUnits, std::make_unique<TQORDataRateResources>()) {}

@@ -101,7 +101,8 @@ static_assert(QORUnitsDense(DensityRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORDensityUnits{.Rows = DensityRows, .Held = edtKilogramsPerCuMetre};
+constinit const TQORUnitTable QORDensityUnits{
+    .Rows = DensityRows, .Held = edtKilogramsPerCuMetre, .Dimension = dimensions::Mass / dimensions::Volume};
 
 TQORDensityConversion::TQORDensityConversion()
     : TQORMeasurementConversion(QORDensityUnits, std::make_unique<TQORDensityResources>()) {}

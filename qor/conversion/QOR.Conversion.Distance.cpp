@@ -167,8 +167,10 @@ constexpr TQORCompositeRow DistanceComposites[] = {QORWithWords(FeetInches, Feet
 
 } // namespace
 
-constinit const TQORUnitTable QORDistanceUnits{
-    .Rows = DistanceRows, .Composites = DistanceComposites, .Held = edtMetres};
+constinit const TQORUnitTable QORDistanceUnits{.Rows = DistanceRows,
+                                               .Composites = DistanceComposites,
+                                               .Held = edtMetres,
+                                               .Dimension = dimensions::Length};
 
 TQORDistanceConversion::TQORDistanceConversion()
     : TQORMeasurementConversion(QORDistanceUnits, std::make_unique<TQORDistanceResources>()) {}

@@ -37,7 +37,8 @@ static_assert(QORUnitsDense(ElectricChargeRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORElectricChargeUnits{.Rows = ElectricChargeRows, .Held = eetCoulombs};
+constinit const TQORUnitTable QORElectricChargeUnits{
+    .Rows = ElectricChargeRows, .Held = eetCoulombs, .Dimension = dimensions::Charge};
 
 TQORElectricChargeConversion::TQORElectricChargeConversion()
     : TQORMeasurementConversion(QORElectricChargeUnits, std::make_unique<TQORElectricChargeResources>()) {}

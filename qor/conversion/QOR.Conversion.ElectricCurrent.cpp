@@ -35,7 +35,8 @@ static_assert(QORUnitsDense(ElectricCurrentRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORElectricCurrentUnits{.Rows = ElectricCurrentRows, .Held = ectAmps};
+constinit const TQORUnitTable QORElectricCurrentUnits{
+    .Rows = ElectricCurrentRows, .Held = ectAmps, .Dimension = dimensions::Current};
 
 TQORElectricCurrentConversion::TQORElectricCurrentConversion()
     : TQORMeasurementConversion(QORElectricCurrentUnits, std::make_unique<TQORElectricCurrentResources>()) {}

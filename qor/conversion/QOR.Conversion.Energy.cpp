@@ -124,7 +124,8 @@ static_assert(QORUnitsDense(EnergyRows));
 
 } // namespace
 
-constinit const TQORUnitTable QOREnergyUnits{.Rows = EnergyRows, .Held = eetJoules};
+constinit const TQORUnitTable QOREnergyUnits{
+    .Rows = EnergyRows, .Held = eetJoules, .Dimension = dimensions::Energy};
 
 TQOREnergyConversion::TQOREnergyConversion()
     : TQORMeasurementConversion(QOREnergyUnits, std::make_unique<TQOREnergyResources>()) {}

@@ -232,7 +232,8 @@ static_assert(QORUnitsDense(FlowRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORFlowUnits{.Rows = FlowRows, .Held = eftCubicMetresPerSecond};
+constinit const TQORUnitTable QORFlowUnits{
+    .Rows = FlowRows, .Held = eftCubicMetresPerSecond, .Dimension = dimensions::Volume / dimensions::Time};
 
 TQORFlowConversion::TQORFlowConversion()
     : TQORMeasurementConversion(QORFlowUnits, std::make_unique<TQORFlowResources>()) {}

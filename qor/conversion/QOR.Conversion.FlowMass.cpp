@@ -30,7 +30,8 @@ static_assert(QORUnitsDense(FlowMassRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORFlowMassUnits{.Rows = FlowMassRows, .Held = eftKilogramsPerSecond};
+constinit const TQORUnitTable QORFlowMassUnits{
+    .Rows = FlowMassRows, .Held = eftKilogramsPerSecond, .Dimension = dimensions::Mass / dimensions::Time};
 
 TQORFlowMassConversion::TQORFlowMassConversion()
     : TQORMeasurementConversion(QORFlowMassUnits, std::make_unique<TQORFlowMassResources>()) {}

@@ -55,7 +55,8 @@ static_assert(QORUnitsDense(ForceRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORForceUnits{.Rows = ForceRows, .Held = eftNewtons};
+constinit const TQORUnitTable QORForceUnits{
+    .Rows = ForceRows, .Held = eftNewtons, .Dimension = dimensions::Force};
 
 TQORForceConversion::TQORForceConversion()
     : TQORMeasurementConversion(QORForceUnits, std::make_unique<TQORForceResources>()) {}

@@ -25,6 +25,8 @@ long double GuardedReciprocal(const TQORUnitRow& Row, long double Value) {
 constexpr TQORUnitRule Reciprocal{.ToBase = GuardedReciprocal, .FromBase = GuardedReciprocal};
 
 constexpr long double MileInKm = Mile / 1000;
+// The held economy in the coherent unit of distance per volume, m/m³.
+constexpr long double KilometrePerLitre = 1000 / Litre;
 constexpr long double GallonUKInLitres = GallonUK / Litre;
 constexpr long double GallonUSInLitres = GallonUS / Litre;
 
@@ -99,7 +101,9 @@ static_assert(QORUnitsDense(FuelConsumptionRows));
 } // namespace
 
 constinit const TQORUnitTable QORFuelConsumptionUnits{.Rows = FuelConsumptionRows,
-                                                      .Held = eftKilometresPerLitre};
+                                                      .Held = eftKilometresPerLitre,
+                                                      .Dimension = dimensions::Length / dimensions::Volume,
+                                                      .HeldInSI = KilometrePerLitre};
 
 TQORFuelConsumptionConversion::TQORFuelConsumptionConversion()
     : TQORMeasurementConversion(QORFuelConsumptionUnits, std::make_unique<TQORFuelConsumptionResources>()) {}

@@ -43,7 +43,10 @@ static_assert(QORUnitsDense(IlluminationRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORIlluminationUnits{.Rows = IlluminationRows, .Held = eitLux};
+constinit const TQORUnitTable QORIlluminationUnits{.Rows = IlluminationRows,
+                                                   .Held = eitLux,
+                                                   .Dimension = dimensions::LuminousIntensity *
+                                                                dimensions::SolidAngle / dimensions::Area};
 
 TQORIlluminationConversion::TQORIlluminationConversion()
     : TQORMeasurementConversion(QORIlluminationUnits, std::make_unique<TQORIlluminationResources>()) {}

@@ -37,7 +37,10 @@ static_assert(QORUnitsDense(LuminanceRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORLuminanceUnits{.Rows = LuminanceRows, .Held = eltCandelasPerSqM};
+constinit const TQORUnitTable QORLuminanceUnits{.Rows = LuminanceRows,
+                                                .Held = eltCandelasPerSqM,
+                                                .Dimension =
+                                                    dimensions::LuminousIntensity / dimensions::Area};
 
 TQORLuminanceConversion::TQORLuminanceConversion()
     : TQORMeasurementConversion(QORLuminanceUnits, std::make_unique<TQORLuminanceResources>()) {}

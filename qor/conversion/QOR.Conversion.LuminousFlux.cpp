@@ -20,7 +20,10 @@ static_assert(QORUnitsDense(LuminousFluxRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORLuminousFluxUnits{.Rows = LuminousFluxRows, .Held = eltLumens};
+constinit const TQORUnitTable QORLuminousFluxUnits{.Rows = LuminousFluxRows,
+                                                   .Held = eltLumens,
+                                                   .Dimension = dimensions::LuminousIntensity *
+                                                                dimensions::SolidAngle};
 
 TQORLuminousFluxConversion::TQORLuminousFluxConversion()
     : TQORMeasurementConversion(QORLuminousFluxUnits, std::make_unique<TQORLuminousFluxResources>()) {}

@@ -26,7 +26,8 @@ static_assert(QORUnitsDense(LuminousIntensityRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORLuminousIntensityUnits{.Rows = LuminousIntensityRows, .Held = eltCandelas};
+constinit const TQORUnitTable QORLuminousIntensityUnits{
+    .Rows = LuminousIntensityRows, .Held = eltCandelas, .Dimension = dimensions::LuminousIntensity};
 
 TQORLuminousIntensityConversion::TQORLuminousIntensityConversion()
     : TQORMeasurementConversion(QORLuminousIntensityUnits,

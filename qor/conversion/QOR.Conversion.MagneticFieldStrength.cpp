@@ -39,7 +39,9 @@ static_assert(QORUnitsDense(MagneticFieldStrengthRows));
 } // namespace
 
 constinit const TQORUnitTable QORMagneticFieldStrengthUnits{.Rows = MagneticFieldStrengthRows,
-                                                            .Held = emtAmperesPerMetre};
+                                                            .Held = emtAmperesPerMetre,
+                                                            .Dimension =
+                                                                dimensions::Current / dimensions::Length};
 
 TQORMagneticFieldStrengthConversion::TQORMagneticFieldStrengthConversion()
     : TQORMeasurementConversion(QORMagneticFieldStrengthUnits,

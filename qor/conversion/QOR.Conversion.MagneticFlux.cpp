@@ -24,7 +24,8 @@ static_assert(QORUnitsDense(MagneticFluxRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORMagneticFluxUnits{.Rows = MagneticFluxRows, .Held = emtWebers};
+constinit const TQORUnitTable QORMagneticFluxUnits{
+    .Rows = MagneticFluxRows, .Held = emtWebers, .Dimension = dimensions::MagneticFlux};
 
 TQORMagneticFluxConversion::TQORMagneticFluxConversion()
     : TQORMeasurementConversion(QORMagneticFluxUnits, std::make_unique<TQORMagneticFluxResources>()) {}

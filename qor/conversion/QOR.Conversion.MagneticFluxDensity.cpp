@@ -33,7 +33,10 @@ static_assert(QORUnitsDense(MagneticFluxDensityRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORMagneticFluxDensityUnits{.Rows = MagneticFluxDensityRows, .Held = emtTeslas};
+constinit const TQORUnitTable QORMagneticFluxDensityUnits{.Rows = MagneticFluxDensityRows,
+                                                          .Held = emtTeslas,
+                                                          .Dimension =
+                                                              dimensions::MagneticFlux / dimensions::Area};
 
 TQORMagneticFluxDensityConversion::TQORMagneticFluxDensityConversion()
     : TQORMeasurementConversion(QORMagneticFluxDensityUnits,

@@ -127,7 +127,7 @@ static_assert(QORUnitsDense(MassComposites));
 } // namespace
 
 constinit const TQORUnitTable QORMassUnits{
-    .Rows = MassRows, .Composites = MassComposites, .Held = emtKilograms};
+    .Rows = MassRows, .Composites = MassComposites, .Held = emtKilograms, .Dimension = dimensions::Mass};
 
 TQORMassConversion::TQORMassConversion()
     : TQORMeasurementConversion(QORMassUnits, std::make_unique<TQORMassResources>()) {}

@@ -136,7 +136,8 @@ static_assert(QORUnitsDense(PowerRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORPowerUnits{.Rows = PowerRows, .Held = eptWatts};
+constinit const TQORUnitTable QORPowerUnits{
+    .Rows = PowerRows, .Held = eptWatts, .Dimension = dimensions::Power};
 
 TQORPowerConversion::TQORPowerConversion()
     : TQORMeasurementConversion(QORPowerUnits, std::make_unique<TQORPowerResources>()) {}

@@ -182,7 +182,8 @@ static_assert(QORUnitsDense(PressureRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORPressureUnits{.Rows = PressureRows, .Held = eptPascals};
+constinit const TQORUnitTable QORPressureUnits{
+    .Rows = PressureRows, .Held = eptPascals, .Dimension = dimensions::Pressure};
 
 TQORPressureConversion::TQORPressureConversion()
     : TQORMeasurementConversion(QORPressureUnits, std::make_unique<TQORPressureResources>()) {}

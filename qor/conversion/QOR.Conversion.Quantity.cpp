@@ -38,7 +38,8 @@ static_assert(QORUnitsDense(QuantityRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORQuantityUnits{.Rows = QuantityRows, .Held = eqtUnits};
+constinit const TQORUnitTable QORQuantityUnits{
+    .Rows = QuantityRows, .Held = eqtUnits, .Dimension = dimensions::None};
 
 TQORQuantityConversion::TQORQuantityConversion()
     : TQORMeasurementConversion(QORQuantityUnits, std::make_unique<TQORQuantityResources>()) {}

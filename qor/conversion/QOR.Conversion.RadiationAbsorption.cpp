@@ -20,7 +20,8 @@ static_assert(QORUnitsDense(RadiationAbsorptionRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORRadiationAbsorptionUnits{.Rows = RadiationAbsorptionRows, .Held = ertGrays};
+constinit const TQORUnitTable QORRadiationAbsorptionUnits{
+    .Rows = RadiationAbsorptionRows, .Held = ertGrays, .Dimension = dimensions::Energy / dimensions::Mass};
 
 TQORRadiationAbsorptionConversion::TQORRadiationAbsorptionConversion()
     : TQORMeasurementConversion(QORRadiationAbsorptionUnits,

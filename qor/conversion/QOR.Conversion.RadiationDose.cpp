@@ -20,7 +20,8 @@ static_assert(QORUnitsDense(RadiationDoseRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORRadiationDoseUnits{.Rows = RadiationDoseRows, .Held = ertSieverts};
+constinit const TQORUnitTable QORRadiationDoseUnits{
+    .Rows = RadiationDoseRows, .Held = ertSieverts, .Dimension = dimensions::Energy / dimensions::Mass};
 
 TQORRadiationDoseConversion::TQORRadiationDoseConversion()
     : TQORMeasurementConversion(QORRadiationDoseUnits, std::make_unique<TQORRadiationDoseResources>()) {}

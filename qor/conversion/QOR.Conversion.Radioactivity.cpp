@@ -22,7 +22,8 @@ static_assert(QORUnitsDense(RadioactivityRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORRadioactivityUnits{.Rows = RadioactivityRows, .Held = ertBecquerels};
+constinit const TQORUnitTable QORRadioactivityUnits{
+    .Rows = RadioactivityRows, .Held = ertBecquerels, .Dimension = dimensions::None / dimensions::Time};
 
 TQORRadioactivityConversion::TQORRadioactivityConversion()
     : TQORMeasurementConversion(QORRadioactivityUnits, std::make_unique<TQORRadioactivityResources>()) {}

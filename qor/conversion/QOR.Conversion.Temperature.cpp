@@ -74,7 +74,8 @@ double Rounded(long double Value) {
 
 } // namespace
 
-constinit const TQORUnitTable QORTemperatureUnits{.Rows = TemperatureRows, .Held = ettKelvin};
+constinit const TQORUnitTable QORTemperatureUnits{
+    .Rows = TemperatureRows, .Held = ettKelvin, .Dimension = dimensions::Temperature};
 
 TQORTemperatureConversion::TQORTemperatureConversion()
     : TQORMeasurementConversion(QORTemperatureUnits, std::make_unique<TQORTemperatureResources>()) {}

@@ -65,8 +65,10 @@ static_assert(QORUnitsDense(ThermalConductivityRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORThermalConductivityUnits{.Rows = ThermalConductivityRows,
-                                                          .Held = etcWattsperMetreKelvin};
+constinit const TQORUnitTable QORThermalConductivityUnits{
+    .Rows = ThermalConductivityRows,
+    .Held = etcWattsperMetreKelvin,
+    .Dimension = dimensions::Power / (dimensions::Length * dimensions::Temperature)};
 
 TQORThermalConductivityConversion::TQORThermalConductivityConversion()
     : TQORMeasurementConversion(QORThermalConductivityUnits,

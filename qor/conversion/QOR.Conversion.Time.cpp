@@ -139,7 +139,11 @@ static_assert(QORUnitsDense(TimeComposites));
 
 } // namespace
 
-constinit const TQORUnitTable QORTimeUnits{.Rows = TimeRows, .Composites = TimeComposites, .Held = ettDays};
+constinit const TQORUnitTable QORTimeUnits{.Rows = TimeRows,
+                                           .Composites = TimeComposites,
+                                           .Held = ettDays,
+                                           .Dimension = dimensions::Time,
+                                           .HeldInSI = Day};
 
 TQORTimeConversion::TQORTimeConversion()
     : TQORMeasurementConversion(QORTimeUnits, std::make_unique<TQORTimeResources>()) {}

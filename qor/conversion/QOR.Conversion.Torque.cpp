@@ -58,7 +58,8 @@ static_assert(QORUnitsDense(TorqueRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORTorqueUnits{.Rows = TorqueRows, .Held = ettNewtonMetres};
+constinit const TQORUnitTable QORTorqueUnits{
+    .Rows = TorqueRows, .Held = ettNewtonMetres, .Dimension = dimensions::Force * dimensions::Length};
 
 TQORTorqueConversion::TQORTorqueConversion()
     : TQORMeasurementConversion(QORTorqueUnits, std::make_unique<TQORTorqueResources>()) {}

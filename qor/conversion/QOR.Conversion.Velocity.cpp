@@ -103,7 +103,8 @@ static_assert(QORUnitsDense(VelocityRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORVelocityUnits{.Rows = VelocityRows, .Held = evtMetresPerSec};
+constinit const TQORUnitTable QORVelocityUnits{
+    .Rows = VelocityRows, .Held = evtMetresPerSec, .Dimension = dimensions::Velocity};
 
 TQORVelocityConversion::TQORVelocityConversion()
     : TQORMeasurementConversion(QORVelocityUnits, std::make_unique<TQORVelocityResources>()) {}

@@ -46,7 +46,9 @@ static_assert(QORUnitsDense(ViscosityDynamicRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORViscosityDynamicUnits{.Rows = ViscosityDynamicRows, .Held = evtPascalSecs};
+constinit const TQORUnitTable QORViscosityDynamicUnits{.Rows = ViscosityDynamicRows,
+                                                       .Held = evtPascalSecs,
+                                                       .Dimension = dimensions::Pressure * dimensions::Time};
 
 TQORViscosityDynamicConversion::TQORViscosityDynamicConversion()
     : TQORMeasurementConversion(QORViscosityDynamicUnits, std::make_unique<TQORViscosityDynamicResources>()) {

@@ -30,7 +30,8 @@ static_assert(QORUnitsDense(ViscosityKinematicRows));
 } // namespace
 
 constinit const TQORUnitTable QORViscosityKinematicUnits{.Rows = ViscosityKinematicRows,
-                                                         .Held = evtSqMetresPerSec};
+                                                         .Held = evtSqMetresPerSec,
+                                                         .Dimension = dimensions::Area / dimensions::Time};
 
 TQORViscosityKinematicConversion::TQORViscosityKinematicConversion()
     : TQORMeasurementConversion(QORViscosityKinematicUnits,

@@ -159,7 +159,8 @@ static_assert(QORUnitsDense(VolumeRows));
 
 } // namespace
 
-constinit const TQORUnitTable QORVolumeUnits{.Rows = VolumeRows, .Held = evtCubicMetres};
+constinit const TQORUnitTable QORVolumeUnits{
+    .Rows = VolumeRows, .Held = evtCubicMetres, .Dimension = dimensions::Volume};
 
 TQORVolumeConversion::TQORVolumeConversion()
     : TQORMeasurementConversion(QORVolumeUnits, std::make_unique<TQORVolumeResources>()) {}

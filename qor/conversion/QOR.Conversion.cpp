@@ -39,6 +39,35 @@ void ReplaceAllNoCase(std::string& S, std::string_view Old, std::string_view New
 
 } // namespace
 
+namespace {
+
+// The row a unit number converts by: its own, or the first part's of a composite unit; null beyond both.
+const TQORUnitRow* ConvertingRow(const TQORUnitTable& Table, int Unit) {
+    if (Unit < 0) {
+        return nullptr;
+    }
+    const auto Index = static_cast<std::size_t>(Unit);
+    if (Index < Table.Rows.size()) {
+        return &Table.Rows[Index];
+    }
+    if (Index - Table.Rows.size() < Table.Composites.size()) {
+        return &Table.Rows[static_cast<std::size_t>(Table.Composites[Index - Table.Rows.size()].Parts[0])];
+    }
+    return nullptr;
+}
+
+} // namespace
+
+long double QORFactorInSI(const TQORUnitTable& Table, int Unit) {
+    const TQORUnitRow* Row = ConvertingRow(Table, Unit);
+    return Row != nullptr ? Row->Factor * Table.HeldInSI : 0;
+}
+
+bool QORHasPlainFactor(const TQORUnitTable& Table, int Unit) {
+    const TQORUnitRow* Row = ConvertingRow(Table, Unit);
+    return Row != nullptr && Row->Rule == nullptr;
+}
+
 bool QORValuesDiffer(double A, double B) {
     if (A == 0 && B == 0) {
         return false;

@@ -20,7 +20,9 @@
 //     goes (`16 * Ounce`; definitions several tables share live in QOR.Conversion.Constants.h), never a
 //     rounded decimal. Then `static_assert(QORUnitsDense(MassRows));`, the composite rows if any, the
 //     table `constinit const TQORUnitTable QORMassUnits{.Rows = MassRows, .Composites = ..., .Held =
-//     emtKilograms};` and the constructor:
+//     emtKilograms, .Dimension = dimensions::Mass};` (the dimension as powers of base quantities, see
+//     QOR.Conversion.Dimensions.h; `.HeldInSI` too when the held unit is not the coherent SI unit of that
+//     dimension, as the day is not the second) and the constructor:
 //         TQORMassConversion::TQORMassConversion()
 //             : TQORMeasurementConversion(QORMassUnits, std::make_unique<TQORMassResources>()) {}
 //  3. A unit that is not "value × factor" names a rule, a pair of functions defined in the measurement's
@@ -37,10 +39,12 @@
 //  6. Register: in QOR.Conversion.Catalogue.cpp include the header and set
 //     `.Create = &QORCreate<TQORMassConversion>` in the measurement's catalogue row.
 // Tests: add the measurement to the table-driven cases in tests/conversion (round trips and catalogue
-// integrity walk every registered table by themselves) and a few conversions from outside facts.
+// integrity walk every registered table by themselves), its dimension and SI unit to the facts of
+// DimensionsTest, and a few conversions from outside facts.
 #pragma once
 
 #include "QOR.Classes.h"
+#include "QOR.Conversion.Dimensions.h"
 
 #include <array>
 #include <concepts>
@@ -145,7 +149,18 @@ struct TQORUnitTable {
     std::span<const TQORUnitRow> Rows{};
     std::span<const TQORCompositeRow> Composites{};
     int Held = 0; // the unit in which the value is held (its factor is 1)
+    TQORDimension Dimension{};
+    // One held unit in the coherent SI unit of Dimension: 1 where the held unit is that unit.
+    long double HeldInSI = 1;
 };
+
+// One of the table's units (a composite unit: its first part) in the coherent SI unit of the table's
+// dimension: a unit's factor times HeldInSI, so every unit's SI value comes from the one row that defines
+// it. For a unit with a rule (a scale with an offset, a reciprocal unit) this is only the size its rule
+// works with: see QORHasPlainFactor. 0 for a number beyond the units.
+long double QORFactorInSI(const TQORUnitTable& Table, int Unit);
+// The unit is "value × factor": it can be multiplied, divided and added as a quantity.
+bool QORHasPlainFactor(const TQORUnitTable& Table, int Unit);
 
 // Rows in enumeration order with no gap: the row number is the unit number lists and settings store.
 template <typename Rows> constexpr bool QORUnitsDense(const Rows& Table) {
