@@ -8,6 +8,8 @@
 #include <array>
 #include <charconv>
 #include <map>
+#include <memory>
+#include <unordered_map>
 
 namespace qor {
 
@@ -36,21 +38,6 @@ std::string Key(std::string_view Text) {
         }
     }
     return Result;
-}
-
-// Key(Text) == KeyText, without building the key.
-bool KeyEquals(std::string_view KeyText, std::string_view Text) {
-    std::size_t K = 0;
-    for (const char C : Text) {
-        if (QORIsBlank(C)) {
-            continue;
-        }
-        if (K == KeyText.size() || KeyText[K] != QORLower(C)) {
-            return false;
-        }
-        ++K;
-    }
-    return K == KeyText.size();
 }
 
 // The spelling a plain keyboard allows: ² ³ as 2 3, ° as "deg", the micro sign (either code point) as u,
@@ -130,6 +117,17 @@ std::string SingularKey(std::string_view Name) {
     return Result;
 }
 
+// A scale's symbol as people type it without the degree key: "C" for "°C", "Ré" for "°Ré". Empty for
+// other abbreviations (the degree of angle "°" alone among them).
+std::string Undegreed(std::string_view Abbrev) {
+    constexpr std::string_view Degree = "°";
+    if (!Abbrev.starts_with(Degree) || Abbrev.size() == Degree.size() ||
+        !QORIsLetter(Abbrev[Degree.size()])) {
+        return {};
+    }
+    return std::string(Abbrev.substr(Degree.size()));
+}
+
 bool Contains(std::string_view Text, std::string_view Part) {
     return !Part.empty() && Text.find(Part) != std::string_view::npos;
 }
@@ -148,17 +146,6 @@ struct TQORUnitMatcher::TEntry {
     const TQORUnitRow* Row = nullptr; // null for a composite unit
 };
 
-namespace {
-
-// The first characters of the keys of a unit's three texts (which never start with a blank): a literal
-// match starts with one of them.
-std::array<char, 3> Firsts(std::string_view Name, std::string_view USName, std::string_view Abbrev) {
-    const auto First = [](std::string_view Text) { return Text.empty() ? '\0' : QORLower(Text[0]); };
-    return {First(Name), First(USName), First(Abbrev)};
-}
-
-} // namespace
-
 struct TQORUnitMatcher::TKeys {
     std::string Name{};
     std::string USName{};
@@ -167,6 +154,21 @@ struct TQORUnitMatcher::TKeys {
     std::string PlainFolded{}; // the same in lower case
     std::string Singular{};
     std::string USSingular{};
+    std::string Undegreed{}; // a scale's symbol without its degree sign ("C" for "°C"); empty for others
+};
+
+// Every whole form of every unit, by the text it is compared with: a typed text finds its units in a few
+// look-ups instead of a walk over the catalogue.
+struct TQORUnitMatcher::TIndex {
+    using TMap = std::unordered_map<std::string, std::vector<std::uint32_t>>;
+    TMap Names;      // names in both spellings, as written
+    TMap NameKeys;   // the same as Key() gives them
+    TMap Abbrevs;    // abbreviations as written
+    TMap AbbrevKeys; // the same as Key() gives them
+    TMap Plains;     // abbreviations plainly spelt, case kept
+    TMap Folded;     // the same in lower case
+    TMap Singulars;  // names with their words in the singular
+    TMap Undegreed;  // scales' symbols without the degree sign
 };
 
 // What was typed, in every form it is compared in.
@@ -202,31 +204,11 @@ struct TQORUnitMatcher::TTyped {
 struct TQORUnitMatcher::TRanked {
     TQORUnitRef Ref{};
     int Rank = rkNone;
+    std::uint32_t Flat = 0; // the unit's place in the catalogue
 };
 
-namespace {
-
-int LiteralRank(std::string_view Text, std::string_view Key, std::string_view Name, std::string_view USName,
-                std::string_view Abbrev) {
-    if (Text == Name || (!USName.empty() && Text == USName)) {
-        return rkName;
-    }
-    if (KeyEquals(Key, Name) || (!USName.empty() && KeyEquals(Key, USName))) {
-        return rkNameCase;
-    }
-    if (!Abbrev.empty() && Text == Abbrev) {
-        return rkAbbrev;
-    }
-    if (!Abbrev.empty() && KeyEquals(Key, Abbrev)) {
-        return rkAbbrevCase;
-    }
-    return rkNone;
-}
-
-} // namespace
-
 TQORUnitMatcher::TQORUnitMatcher(const TQORUnitConversion& Converter) : FConverter(Converter) {
-    FFirsts.reserve(static_cast<std::size_t>(Converter.GetNoUnits()));
+    FRefs.reserve(static_cast<std::size_t>(Converter.GetNoUnits()));
     std::size_t Flat = 0;
     for (int M = 0; M < QORMeasurementCount; ++M) {
         const TQORUnitTable& Table = Converter.ConversionClass(static_cast<TQORMeasurement>(M))->Table();
@@ -234,8 +216,8 @@ TQORUnitMatcher::TQORUnitMatcher(const TQORUnitConversion& Converter) : FConvert
         FFirstUnit[static_cast<std::size_t>(M)] = Flat;
         FFirstComposite[static_cast<std::size_t>(M)] = FComposites.size();
         Flat += Table.Rows.size() + Table.Composites.size();
-        for (const TQORUnitRow& Row : Table.Rows) {
-            FFirsts.push_back(Firsts(Row.Name, Row.USName, Row.Abbrev));
+        for (int Unit = 0; Unit < static_cast<int>(Table.Rows.size() + Table.Composites.size()); ++Unit) {
+            FRefs.push_back({static_cast<TQORMeasurement>(M), Unit});
         }
         for (const TQORCompositeRow& Composite : Table.Composites) {
             TComposite& Texts = FComposites.emplace_back(); // the parts' texts joined by " / "
@@ -250,7 +232,6 @@ TQORUnitMatcher::TQORUnitMatcher(const TQORUnitConversion& Converter) : FConvert
             if (Texts.USName == Texts.Name) {
                 Texts.USName.clear();
             }
-            FFirsts.push_back(Firsts(Texts.Name, Texts.USName, Texts.Abbrev));
         }
     }
     FUnitCount = Flat;
@@ -289,10 +270,42 @@ const TQORUnitMatcher::TKeys& TQORUnitMatcher::Keys(std::size_t Flat) const {
                 K.PlainFolded = QORLowered(K.Plain);
                 K.Singular = SingularKey(E.Name);
                 K.USSingular = E.USName.empty() ? std::string() : SingularKey(E.USName);
+                K.Undegreed = Undegreed(E.Abbrev);
             }
         }
     }
     return FKeys[Flat];
+}
+
+const TQORUnitMatcher::TIndex& TQORUnitMatcher::Index() const {
+    if (FIndex == nullptr) {
+        auto Built = std::make_unique<TIndex>();
+        const auto Add = [](TIndex::TMap& Map, std::string_view Text, std::size_t Flat) {
+            if (!Text.empty()) {
+                std::vector<std::uint32_t>& Units = Map[std::string(Text)];
+                if (Units.empty() || Units.back() != Flat) {
+                    Units.push_back(static_cast<std::uint32_t>(Flat));
+                }
+            }
+        };
+        for (std::size_t Flat = 0; Flat < FRefs.size(); ++Flat) {
+            const TEntry E = Entry(FRefs[Flat]);
+            const TKeys& K = Keys(Flat);
+            Add(Built->Names, E.Name, Flat);
+            Add(Built->Names, E.USName, Flat);
+            Add(Built->NameKeys, K.Name, Flat);
+            Add(Built->NameKeys, K.USName, Flat);
+            Add(Built->Abbrevs, E.Abbrev, Flat);
+            Add(Built->AbbrevKeys, K.Abbrev, Flat);
+            Add(Built->Plains, K.Plain, Flat);
+            Add(Built->Folded, K.PlainFolded, Flat);
+            Add(Built->Singulars, K.Singular, Flat);
+            Add(Built->Singulars, K.USSingular, Flat);
+            Add(Built->Undegreed, K.Undegreed, Flat);
+        }
+        FIndex = std::move(Built);
+    }
+    return *FIndex;
 }
 
 template <typename TVisit> void TQORUnitMatcher::ForEachUnit(TVisit Visit) const {
@@ -310,38 +323,62 @@ template <typename TVisit> void TQORUnitMatcher::ForEachUnit(TVisit Visit) const
 std::vector<TQORUnitMatcher::TRanked> TQORUnitMatcher::Ranked(const TTyped& Typed, bool Literal,
                                                               bool WholeOnly) const {
     std::vector<TRanked> Whole;
-    std::vector<TRanked> Parts; // count only when nothing matches whole
     if (Typed.Key.empty()) {
         return Whole;
     }
-    const auto OneOf = [](const std::vector<std::string>& Forms, const std::string& Form) {
-        return !Form.empty() && std::find(Forms.begin(), Forms.end(), Form) != Forms.end();
-    };
-    const char First = Typed.Key[0];
-    ForEachUnit([&](TQORUnitRef Unit, std::size_t Flat) {
-        int Rank = rkNone;
-        const std::array<char, 3>& Firsts = FFirsts[Flat];
-        if (Firsts[0] == First || Firsts[1] == First || Firsts[2] == First) {
-            const TEntry E = Entry(Unit);
-            Rank = LiteralRank(Typed.Text, Typed.Key, E.Name, E.USName, E.Abbrev);
+    const TIndex& Found = Index();
+    // Each unit once, at the best rank it is found by.
+    const auto Note = [&](const TIndex::TMap& Map, const std::string& Form, int Rank) {
+        if (Form.empty()) {
+            return;
         }
-        if (Rank == rkNone && !Literal) {
-            const TKeys& K = Keys(Flat);
-            if (OneOf(Typed.Plains, K.Plain)) {
-                Rank = rkPlainAbbrev;
-            } else if (OneOf(Typed.Folded, K.PlainFolded) ||
-                       (!Typed.Singular.empty() &&
-                        (Typed.Singular == K.Singular || Typed.Singular == K.USSingular))) {
-                Rank = rkPlain;
-            } else if (!WholeOnly && (Contains(K.Name, Typed.Key) || Contains(K.USName, Typed.Key))) {
-                Parts.push_back({Unit, rkPart});
+        const auto Units = Map.find(Form);
+        if (Units == Map.end()) {
+            return;
+        }
+        for (const std::uint32_t Flat : Units->second) {
+            const TQORUnitRef Unit = FRefs[Flat];
+            if (FMeasurement && Unit.Measurement != *FMeasurement) {
+                continue;
+            }
+            const auto Known =
+                std::find_if(Whole.begin(), Whole.end(), [&](const TRanked& R) { return R.Ref == Unit; });
+            if (Known == Whole.end()) {
+                Whole.push_back({Unit, Rank, Flat});
+            } else {
+                Known->Rank = std::min(Known->Rank, Rank);
             }
         }
-        if (Rank != rkNone) {
-            Whole.push_back({Unit, Rank});
+    };
+    const std::string Text(Typed.Text);
+    Note(Found.Names, Text, rkName);
+    Note(Found.NameKeys, Typed.Key, rkNameCase);
+    Note(Found.Abbrevs, Text, rkAbbrev);
+    Note(Found.AbbrevKeys, Typed.Key, rkAbbrevCase);
+    if (!Literal) {
+        for (const std::string& Form : Typed.Plains) {
+            Note(Found.Plains, Form, rkPlainAbbrev);
+            Note(Found.Undegreed, Form, rkPlainAbbrev);
+        }
+        for (const std::string& Form : Typed.Folded) {
+            Note(Found.Folded, Form, rkPlain);
+        }
+        Note(Found.Singulars, Typed.Singular, rkPlain);
+    }
+    if (!Whole.empty() || Literal || WholeOnly) {
+        // In catalogue order, as the candidates are listed.
+        std::sort(Whole.begin(), Whole.end(),
+                  [](const TRanked& A, const TRanked& B) { return A.Flat < B.Flat; });
+        return Whole;
+    }
+    // Parts of names count only when nothing matches whole.
+    ForEachUnit([&](TQORUnitRef Unit, std::size_t Flat) {
+        const TKeys& K = Keys(Flat);
+        if (Contains(K.Name, Typed.Key) || Contains(K.USName, Typed.Key)) {
+            Whole.push_back({Unit, rkPart, static_cast<std::uint32_t>(Flat)});
         }
     });
-    return Whole.empty() ? Parts : Whole;
+    return Whole;
 }
 
 bool TQORUnitMatcher::SameConversion(TQORUnitRef A, TQORUnitRef B) const {

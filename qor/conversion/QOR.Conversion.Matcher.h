@@ -20,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -96,6 +97,7 @@ public:
 private:
     struct TEntry;
     struct TKeys;
+    struct TIndex;
     struct TTyped;
     struct TRanked;
     struct TComposite {
@@ -112,6 +114,7 @@ private:
     TQORUnitMatch Resolve(std::span<const TRanked> Found) const;
     bool SameConversion(TQORUnitRef A, TQORUnitRef B) const;
     const TKeys& Keys(std::size_t Flat) const;
+    const TIndex& Index() const;
 
     // The names are read from the unit tables as they are; only composite units have texts of their own.
     const TQORUnitConversion& FConverter;
@@ -120,8 +123,9 @@ private:
     std::array<std::size_t, QORMeasurementCount> FFirstComposite{}; // of each measurement, in FComposites
     std::size_t FUnitCount = 0;
     std::vector<TComposite> FComposites;
-    std::vector<std::array<char, 3>> FFirsts; // the first characters of each unit's keys
-    mutable std::vector<TKeys> FKeys;         // the compared forms of every unit, built when first needed
+    std::vector<TQORUnitRef> FRefs;         // every unit, by its place over all units
+    mutable std::vector<TKeys> FKeys;       // the compared forms of every unit, built when first needed
+    mutable std::unique_ptr<TIndex> FIndex; // the units by those forms, likewise
     std::optional<TQORMeasurement> FMeasurement;
 };
 
