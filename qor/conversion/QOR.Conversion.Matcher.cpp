@@ -1,6 +1,12 @@
 #include "QOR.Conversion.Matcher.h"
 
+#include "QOR.Conversion.AngleSize.h"
 #include "QOR.Conversion.Components.h"
+#include "QOR.Conversion.Distance.h"
+#include "QOR.Conversion.Energy.h"
+#include "QOR.Conversion.Mass.h"
+#include "QOR.Conversion.Time.h"
+#include "QOR.Conversion.Volume.h"
 #include "QOR.Conversion.h"
 #include "QOR.Text.h"
 
@@ -9,6 +15,7 @@
 #include <charconv>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 
 namespace qor {
@@ -16,12 +23,39 @@ namespace qor {
 namespace {
 
 // How a typed text matched a unit, best first (see the header).
-enum TRank : int { rkName, rkNameCase, rkAbbrev, rkAbbrevCase, rkPlainAbbrev, rkPlain, rkPart, rkNone };
+enum TRank : int {
+    rkName,
+    rkNameCase,
+    rkAbbrev,
+    rkAbbrevCase,
+    rkPlainAbbrev,
+    rkPlain,
+    rkBare, // a name without its qualifier in brackets: "ton" for Tons (Long) and Tons (Short)
+    rkPart,
+    rkNone
+};
 
 // Literal matches beat plain-keyboard ones, which beat parts of names, whatever the other unit of a pair.
 constexpr int Tier(int Rank) {
-    return Rank <= rkAbbrevCase ? 0 : Rank <= rkPlain ? 1 : 2;
+    return Rank <= rkAbbrevCase ? 0 : Rank <= rkBare ? 1 : 2;
 }
+
+// Symbols in general use that keep their meaning and their case inside expressions, where the catalogue's
+// abbreviations name more than one unit or meet in another case: "m" is also four months, "s" the
+// scruple, "min" a minute of audio CD, "g" standard gravity, "L" the lambert, "rad" the unit of absorbed
+// dose, and the joules' "mj" and "Mj" meet when case is ignored.
+struct TGeneralSymbol {
+    std::string_view Text;
+    TQORMeasurement Measurement;
+    int Unit;
+};
+constexpr TGeneralSymbol GeneralSymbols[] = {
+    {"m", ectDistance, edtMetres},    {"s", ectTime, ettSeconds},        {"min", ectTime, ettMinutes},
+    {"h", ectTime, ettHours},         {"d", ectTime, ettDays},           {"g", ectMass, emtGrams},
+    {"t", ectMass, emtTonnes},        {"L", ectVolume, evtLitres},       {"l", ectVolume, evtLitres},
+    {"J", ectEnergy, eetJoules},      {"mJ", ectEnergy, eetMillijoules}, {"kJ", ectEnergy, eetKilojoules},
+    {"MJ", ectEnergy, eetMegajoules}, {"GJ", ectEnergy, eetGigajoules},  {"rad", ectAngleSize, eatRadians},
+};
 
 // Left out of plain spellings and between the words of names: "light-year", "fl.oz", "N*m", "m^2".
 constexpr bool IsSeparator(char C) {
@@ -128,6 +162,38 @@ std::string Undegreed(std::string_view Abbrev) {
     return std::string(Abbrev.substr(Degree.size()));
 }
 
+// The name without what it says in brackets, when it says anything there: "Tons" for "Tons (Long)".
+std::string Unqualified(std::string_view Name) {
+    std::string Result;
+    int Depth = 0;
+    for (const char C : Name) {
+        Depth += C == '(' ? 1 : 0;
+        if (Depth == 0) {
+            Result += C;
+        }
+        Depth -= C == ')' && Depth > 0 ? 1 : 0;
+    }
+    return Result.size() == Name.size() ? std::string() : Result;
+}
+
+// The number of letters to insert, delete or change to make one text the other.
+std::size_t EditDistance(std::string_view A, std::string_view B) {
+    std::vector<std::size_t> Row(B.size() + 1);
+    for (std::size_t J = 0; J <= B.size(); ++J) {
+        Row[J] = J;
+    }
+    for (std::size_t I = 1; I <= A.size(); ++I) {
+        std::size_t Diagonal = Row[0];
+        Row[0] = I;
+        for (std::size_t J = 1; J <= B.size(); ++J) {
+            const std::size_t Above = Row[J];
+            Row[J] = std::min({Row[J] + 1, Row[J - 1] + 1, Diagonal + (A[I - 1] == B[J - 1] ? 0 : 1)});
+            Diagonal = Above;
+        }
+    }
+    return Row[B.size()];
+}
+
 bool Contains(std::string_view Text, std::string_view Part) {
     return !Part.empty() && Text.find(Part) != std::string_view::npos;
 }
@@ -155,6 +221,8 @@ struct TQORUnitMatcher::TKeys {
     std::string Singular{};
     std::string USSingular{};
     std::string Undegreed{}; // a scale's symbol without its degree sign ("C" for "°C"); empty for others
+    std::string Bare{};      // the singular of the unqualified name; empty for a name without qualifier
+    std::string USBare{};
 };
 
 // Every whole form of every unit, by the text it is compared with: a typed text finds its units in a few
@@ -169,6 +237,7 @@ struct TQORUnitMatcher::TIndex {
     TMap Folded;     // the same in lower case
     TMap Singulars;  // names with their words in the singular
     TMap Undegreed;  // scales' symbols without the degree sign
+    TMap Bares;      // unqualified names in the singular
 };
 
 // What was typed, in every form it is compared in.
@@ -205,6 +274,7 @@ struct TQORUnitMatcher::TRanked {
     TQORUnitRef Ref{};
     int Rank = rkNone;
     std::uint32_t Flat = 0; // the unit's place in the catalogue
+    bool Symbol = false;    // found by a symbol in general use, or a scale's without its degree sign
 };
 
 TQORUnitMatcher::TQORUnitMatcher(const TQORUnitConversion& Converter) : FConverter(Converter) {
@@ -271,6 +341,10 @@ const TQORUnitMatcher::TKeys& TQORUnitMatcher::Keys(std::size_t Flat) const {
                 K.Singular = SingularKey(E.Name);
                 K.USSingular = E.USName.empty() ? std::string() : SingularKey(E.USName);
                 K.Undegreed = Undegreed(E.Abbrev);
+                const std::string Bare = Unqualified(E.Name);
+                const std::string USBare = Unqualified(E.USName);
+                K.Bare = Bare.empty() ? std::string() : SingularKey(Bare);
+                K.USBare = USBare.empty() ? std::string() : SingularKey(USBare);
             }
         }
     }
@@ -302,6 +376,8 @@ const TQORUnitMatcher::TIndex& TQORUnitMatcher::Index() const {
             Add(Built->Singulars, K.Singular, Flat);
             Add(Built->Singulars, K.USSingular, Flat);
             Add(Built->Undegreed, K.Undegreed, Flat);
+            Add(Built->Bares, K.Bare, Flat);
+            Add(Built->Bares, K.USBare, Flat);
         }
         FIndex = std::move(Built);
     }
@@ -320,15 +396,15 @@ template <typename TVisit> void TQORUnitMatcher::ForEachUnit(TVisit Visit) const
     }
 }
 
-std::vector<TQORUnitMatcher::TRanked> TQORUnitMatcher::Ranked(const TTyped& Typed, bool Literal,
-                                                              bool WholeOnly) const {
+std::vector<TQORUnitMatcher::TRanked> TQORUnitMatcher::Ranked(const TTyped& Typed, TMatchScope Scope) const {
     std::vector<TRanked> Whole;
     if (Typed.Key.empty()) {
         return Whole;
     }
     const TIndex& Found = Index();
+    const bool NamesOnly = Scope == TMatchScope::WholeNames;
     // Each unit once, at the best rank it is found by.
-    const auto Note = [&](const TIndex::TMap& Map, const std::string& Form, int Rank) {
+    const auto Note = [&](const TIndex::TMap& Map, const std::string& Form, int Rank, bool Symbol) {
         if (Form.empty()) {
             return;
         }
@@ -338,34 +414,42 @@ std::vector<TQORUnitMatcher::TRanked> TQORUnitMatcher::Ranked(const TTyped& Type
         }
         for (const std::uint32_t Flat : Units->second) {
             const TQORUnitRef Unit = FRefs[Flat];
-            if (FMeasurement && Unit.Measurement != *FMeasurement) {
+            if ((FMeasurement && Unit.Measurement != *FMeasurement) ||
+                (NamesOnly && (Rank == rkAbbrev || Rank == rkAbbrevCase) &&
+                 Entry(Unit).Abbrev.find(' ') == std::string_view::npos)) {
+                // Words side by side read as one abbreviation only where it has its blank there ("fl oz",
+                // not "N m" as nm).
                 continue;
             }
             const auto Known =
                 std::find_if(Whole.begin(), Whole.end(), [&](const TRanked& R) { return R.Ref == Unit; });
             if (Known == Whole.end()) {
-                Whole.push_back({Unit, Rank, Flat});
+                Whole.push_back({Unit, Rank, Flat, Symbol});
             } else {
                 Known->Rank = std::min(Known->Rank, Rank);
+                Known->Symbol = Known->Symbol || Symbol;
             }
         }
     };
     const std::string Text(Typed.Text);
-    Note(Found.Names, Text, rkName);
-    Note(Found.NameKeys, Typed.Key, rkNameCase);
-    Note(Found.Abbrevs, Text, rkAbbrev);
-    Note(Found.AbbrevKeys, Typed.Key, rkAbbrevCase);
-    if (!Literal) {
-        for (const std::string& Form : Typed.Plains) {
-            Note(Found.Plains, Form, rkPlainAbbrev);
-            Note(Found.Undegreed, Form, rkPlainAbbrev);
+    Note(Found.Names, Text, rkName, false);
+    Note(Found.NameKeys, Typed.Key, rkNameCase, false);
+    Note(Found.Abbrevs, Text, rkAbbrev, false);
+    Note(Found.AbbrevKeys, Typed.Key, rkAbbrevCase, false);
+    if (Scope != TMatchScope::Literal) {
+        if (!NamesOnly) {
+            for (const std::string& Form : Typed.Plains) {
+                Note(Found.Plains, Form, rkPlainAbbrev, false);
+                Note(Found.Undegreed, Form, rkPlainAbbrev, true);
+            }
+            for (const std::string& Form : Typed.Folded) {
+                Note(Found.Folded, Form, rkPlain, false);
+            }
         }
-        for (const std::string& Form : Typed.Folded) {
-            Note(Found.Folded, Form, rkPlain);
-        }
-        Note(Found.Singulars, Typed.Singular, rkPlain);
+        Note(Found.Singulars, Typed.Singular, rkPlain, false);
+        Note(Found.Bares, Typed.Singular, rkBare, false);
     }
-    if (!Whole.empty() || Literal || WholeOnly) {
+    if (!Whole.empty() || Scope != TMatchScope::Any) {
         // In catalogue order, as the candidates are listed.
         std::sort(Whole.begin(), Whole.end(),
                   [](const TRanked& A, const TRanked& B) { return A.Flat < B.Flat; });
@@ -458,9 +542,9 @@ template <typename TRankedList> TRankedList Best(const TRankedList& List) {
 
 TQORUnitMatch TQORUnitMatcher::Match(std::string_view Text) const {
     const TTyped Typed(Text);
-    std::vector<TRanked> Found = Ranked(Typed, true, false);
+    std::vector<TRanked> Found = Ranked(Typed, TMatchScope::Literal);
     if (Found.empty()) {
-        Found = Ranked(Typed, false, false);
+        Found = Ranked(Typed, TMatchScope::Any);
     }
     return Resolve(Best(Found));
 }
@@ -469,8 +553,8 @@ TQORPairMatch TQORUnitMatcher::MatchPair(std::string_view From, std::string_view
     const TTyped TypedFrom(From);
     const TTyped TypedTo(To);
     // Literal matches first: when they give a pair, nothing plainer can beat it.
-    std::vector<TRanked> Froms = Ranked(TypedFrom, true, WholeOnly);
-    std::vector<TRanked> Tos = Ranked(TypedTo, true, WholeOnly);
+    std::vector<TRanked> Froms = Ranked(TypedFrom, TMatchScope::Literal);
+    std::vector<TRanked> Tos = Ranked(TypedTo, TMatchScope::Literal);
     const auto Common = [&] {
         return std::any_of(Froms.begin(), Froms.end(), [&](const TRanked& F) {
             return std::any_of(Tos.begin(), Tos.end(),
@@ -478,8 +562,9 @@ TQORPairMatch TQORUnitMatcher::MatchPair(std::string_view From, std::string_view
         });
     };
     if (!Common()) {
-        Froms = Ranked(TypedFrom, false, WholeOnly);
-        Tos = Ranked(TypedTo, false, WholeOnly);
+        const TMatchScope Scope = WholeOnly ? TMatchScope::Whole : TMatchScope::Any;
+        Froms = Ranked(TypedFrom, Scope);
+        Tos = Ranked(TypedTo, Scope);
     }
     if (Froms.empty()) {
         return {.Problem = eppUnknownFrom};
@@ -528,6 +613,125 @@ TQORPairMatch TQORUnitMatcher::MatchPair(std::string_view From, std::string_view
     } else if (ToMatch.Status == emsAmbiguous) {
         Result.Problem = eppAmbiguousTo;
         Result.Candidates = ToMatch.Candidates;
+    }
+    return Result;
+}
+
+std::optional<TQORUnitRef> TQORUnitMatcher::GeneralSymbol(std::string_view Text) const {
+    for (const TGeneralSymbol& Symbol : GeneralSymbols) {
+        if (Symbol.Text == Text && (!FMeasurement || *FMeasurement == Symbol.Measurement)) {
+            return TQORUnitRef{Symbol.Measurement, Symbol.Unit};
+        }
+    }
+    return std::nullopt;
+}
+
+TQORUnitMatch TQORUnitMatcher::MatchInExpression(std::string_view Text) const {
+    const TTyped Typed(Text);
+    if (const std::optional<TQORUnitRef> Symbol = GeneralSymbol(Typed.Text)) {
+        return {.Status = emsFound, .Candidates = {*Symbol}};
+    }
+    if (std::any_of(Typed.Text.begin(), Typed.Text.end(), QORIsBlank)) {
+        return Resolve(Best(Ranked(Typed, TMatchScope::WholeNames)));
+    }
+    std::vector<TRanked> Found = Ranked(Typed, TMatchScope::Literal);
+    if (Found.empty()) {
+        Found = Ranked(Typed, TMatchScope::Whole);
+    }
+    return Resolve(Best(Found));
+}
+
+std::vector<TQORPairMatch> TQORUnitMatcher::MatchPairs(std::string_view From, std::string_view To) const {
+    const auto Side = [&](std::string_view Text) {
+        const TTyped Typed(Text);
+        std::vector<TRanked> Found = Ranked(Typed, TMatchScope::Whole);
+        if (const std::optional<TQORUnitRef> Symbol = GeneralSymbol(Typed.Text)) {
+            for (TRanked& R : Found) {
+                R.Symbol = R.Symbol || R.Ref == *Symbol;
+            }
+        }
+        return Found;
+    };
+    const std::vector<TRanked> Froms = Side(From);
+    const std::vector<TRanked> Tos = Side(To);
+    std::map<int, std::pair<std::vector<TRanked>, std::vector<TRanked>>> ByMeasurement;
+    for (const TRanked& F : Froms) {
+        ByMeasurement[F.Ref.Measurement].first.push_back(F);
+    }
+    for (const TRanked& T : Tos) {
+        ByMeasurement[T.Ref.Measurement].second.push_back(T);
+    }
+    struct TReading {
+        std::tuple<int, int, int, int> Score; // fewer symbols' absence, tier, ranks, measurement: lower first
+        TQORPairMatch Match;
+    };
+    std::vector<TReading> Readings;
+    for (const auto& [Measurement, Sides] : ByMeasurement) {
+        if (Sides.first.empty() || Sides.second.empty()) {
+            continue;
+        }
+        const std::vector<TRanked> F = Best(Sides.first);
+        const std::vector<TRanked> T = Best(Sides.second);
+        const auto Symbolic = [](const std::vector<TRanked>& Side) {
+            return std::any_of(Side.begin(), Side.end(), [](const TRanked& R) { return R.Symbol; }) ? 1 : 0;
+        };
+        const TQORUnitMatch FromMatch = Resolve(F);
+        const TQORUnitMatch ToMatch = Resolve(T);
+        TQORPairMatch Match{.From = FromMatch.Candidates.front(), .To = ToMatch.Candidates.front()};
+        if (FromMatch.Status == emsAmbiguous) {
+            Match.Problem = eppAmbiguousFrom;
+            Match.Candidates = FromMatch.Candidates;
+        } else if (ToMatch.Status == emsAmbiguous) {
+            Match.Problem = eppAmbiguousTo;
+            Match.Candidates = ToMatch.Candidates;
+        }
+        Readings.push_back(
+            {{2 - Symbolic(F) - Symbolic(T), std::max(Tier(F.front().Rank), Tier(T.front().Rank)),
+              F.front().Rank + T.front().Rank, Measurement},
+             std::move(Match)});
+    }
+    std::sort(Readings.begin(), Readings.end(),
+              [](const TReading& A, const TReading& B) { return A.Score < B.Score; });
+    std::vector<TQORPairMatch> Result;
+    for (TReading& Reading : Readings) {
+        Result.push_back(std::move(Reading.Match));
+    }
+    return Result;
+}
+
+std::vector<TQORUnitRef> TQORUnitMatcher::Nearest(std::string_view Text, std::size_t Count) const {
+    const std::string Typed = Key(QORTrimmed(Text));
+    if (Typed.empty() || Count == 0) {
+        return {};
+    }
+    // A letter or two apart, as a slip of the keyboard leaves a name: one in a short text.
+    const std::size_t Allowed = Typed.size() <= 4 ? 1 : 2;
+    std::vector<std::pair<std::size_t, std::size_t>> Found; // distance, unit
+    ForEachUnit([&](TQORUnitRef, std::size_t Flat) {
+        const TKeys& K = Keys(Flat);
+        std::size_t Nearest = Allowed + 1;
+        for (const std::string* Form : {&K.Abbrev, &K.Name, &K.USName, &K.Singular}) {
+            if (!Form->empty() && Form->size() + Allowed >= Typed.size() &&
+                Form->size() <= Typed.size() + Allowed) {
+                Nearest = std::min(Nearest, EditDistance(Typed, *Form));
+            }
+        }
+        if (Nearest <= Allowed) {
+            Found.emplace_back(Nearest, Flat);
+        }
+    });
+    std::stable_sort(Found.begin(), Found.end(),
+                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    // One unit for each text: "ft" once, not for every unit written so.
+    std::vector<TQORUnitRef> Result;
+    std::vector<std::string_view> Texts;
+    for (std::size_t I = 0; I < Found.size() && Result.size() < Count; ++I) {
+        const TEntry E = Entry(FRefs[Found[I].second]);
+        const std::string_view Text = E.Abbrev.empty() ? E.Name : E.Abbrev;
+        if (std::find(Texts.begin(), Texts.end(), Text) == Texts.end()) {
+            Texts.push_back(Text);
+            Result.push_back(FRefs[Found[I].second]);
+        }
     }
     return Result;
 }

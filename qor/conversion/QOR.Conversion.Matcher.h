@@ -88,6 +88,19 @@ public:
     // Two units of one measurement: the measurement in which both match best. WholeOnly: parts of names
     // do not count.
     TQORPairMatch MatchPair(std::string_view From, std::string_view To, bool WholeOnly = false) const;
+    // Every measurement in which both texts name units whole, the likelier reading first: the one in
+    // which more of the two are named by a symbol in general use (a scale's symbol typed without its
+    // degree sign counts: "C" and "F" are Celsius and Fahrenheit before coulomb and faraday), then the one
+    // matched more literally, then catalogue order. Empty when no measurement has both.
+    std::vector<TQORPairMatch> MatchPairs(std::string_view From, std::string_view To) const;
+    // A unit named inside an expression, whole: a symbol in general use as written, with its case (m, s,
+    // min, h, g, t, L, J, MJ, mJ, ...), else a name, abbreviation or plain spelling. A text of several
+    // words names a unit only by a name or by an abbreviation written with those blanks ("fl oz"), so
+    // that units side by side ("N m") can be read as a product.
+    TQORUnitMatch MatchInExpression(std::string_view Text) const;
+    // Units whose abbreviation or name is a letter or two from a text that names none, nearest first, at
+    // most Count.
+    std::vector<TQORUnitRef> Nearest(std::string_view Text, std::size_t Count) const;
     // Units whose name (either spelling) or abbreviation contains Text, ASCII case and blanks ignored, in
     // catalogue order.
     std::vector<TQORUnitRef> Search(std::string_view Text) const;
@@ -110,8 +123,14 @@ private:
     TEntry Entry(TQORUnitRef Unit) const;
     // Visits every unit of the measurements searched, in catalogue order, with its index over all units.
     template <typename TVisit> void ForEachUnit(TVisit Visit) const;
-    std::vector<TRanked> Ranked(const TTyped& Typed, bool Literal, bool WholeOnly) const;
+    // Literal: names and abbreviations as written (case and blanks ignored); Whole: also their plain
+    // spellings; WholeNames: only names and abbreviations with blanks, for texts of several words inside
+    // expressions; Any: also parts of names when nothing matches whole.
+    enum class TMatchScope { Literal, Whole, WholeNames, Any };
+    std::vector<TRanked> Ranked(const TTyped& Typed, TMatchScope Scope) const;
     TQORUnitMatch Resolve(std::span<const TRanked> Found) const;
+    // The unit a symbol in general use stands for, with its case; none for other texts.
+    std::optional<TQORUnitRef> GeneralSymbol(std::string_view Text) const;
     bool SameConversion(TQORUnitRef A, TQORUnitRef B) const;
     const TKeys& Keys(std::size_t Flat) const;
     const TIndex& Index() const;

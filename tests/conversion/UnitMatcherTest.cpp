@@ -5,6 +5,8 @@
 #include "QOR.Conversion.Components.h"
 #include "QOR.Conversion.Distance.h"
 #include "QOR.Conversion.ElectricCharge.h"
+#include "QOR.Conversion.Energy.h"
+#include "QOR.Conversion.LuminousFlux.h"
 #include "QOR.Conversion.Mass.h"
 #include "QOR.Conversion.Matcher.h"
 #include "QOR.Conversion.Power.h"
@@ -154,6 +156,60 @@ TEST_F(UnitMatcher, PairsFindTheMeasurementOfBothUnits) {
     const TQORPairMatch Nautical = Matcher.MatchPair("nmi", "m");
     EXPECT_EQ(Nautical.Candidates.size(), 4u);
     EXPECT_EQ(Nautical.From, Nautical.Candidates.front());
+}
+
+TEST_F(UnitMatcher, PairsThatFitSeveralMeasurementsGiveEveryReadingTheLikelierFirst) {
+    // "C" and "F" are the symbols of Celsius and Fahrenheit typed without the degree sign, and the
+    // abbreviations of the coulomb and the faraday: the symbols in general use come first.
+    const std::vector<TQORPairMatch> Readings = Matcher.MatchPairs("C", "F");
+    ASSERT_EQ(Readings.size(), 2u);
+    EXPECT_EQ(Readings[0].From, (TQORUnitRef{ectTemperature, ettCelsius}));
+    EXPECT_EQ(Readings[0].To, (TQORUnitRef{ectTemperature, ettFahrenheit}));
+    EXPECT_EQ(Readings[1].From, (TQORUnitRef{ectElectricCharge, eetCoulombs}));
+    EXPECT_EQ(Readings[1].To, (TQORUnitRef{ectElectricCharge, eetFaradays}));
+    EXPECT_EQ(Matcher.MatchPairs("mi", "km").size(), 1u);
+    EXPECT_EQ(Matcher.MatchPairs("gal", "l").front().Problem, eppAmbiguousFrom);
+    EXPECT_TRUE(Matcher.MatchPairs("m", "kg").empty());
+    EXPECT_TRUE(Matcher.MatchPairs("furl", "yd").empty()) << "parts of names are not readings";
+}
+
+TEST_F(UnitMatcher, InsideExpressionsSymbolsInGeneralUseKeepTheirMeaningAndCase) {
+    const TFound Cases[] = {
+        {"m", ectDistance, edtMetres},
+        {"s", ectTime, ettSeconds},
+        {"min", ectTime, ettMinutes},
+        {"g", ectMass, emtGrams},
+        {"L", ectVolume, evtLitres},
+        {"MJ", ectEnergy, eetMegajoules},
+        {"mJ", ectEnergy, eetMillijoules},
+        {"mj", ectEnergy, eetMillijoules},
+        {"rad", ectAngleSize, eatRadians},
+        // Several words name a unit by its name, or by an abbreviation written with that blank.
+        {"light year", ectDistance, edtLightYears},
+        {"cd sr", ectLuminousFlux, eltCandelaSteradians},
+    };
+    for (const TFound& Case : Cases) {
+        const TQORUnitMatch Match = Matcher.MatchInExpression(Case.Typed);
+        ASSERT_EQ(Match.Status, emsFound) << Case.Typed;
+        EXPECT_EQ(Match.Candidates.front(), (TQORUnitRef{Case.Measurement, Case.Unit})) << Case.Typed;
+    }
+    // Words side by side are not one abbreviation with the blank left out: "kW h" is not "kWh" (the
+    // reader multiplies them), "m m" not millimetres.
+    EXPECT_EQ(Matcher.MatchInExpression("kW h").Status, emsUnknown);
+    EXPECT_EQ(Matcher.MatchInExpression("m m").Status, emsUnknown);
+    EXPECT_EQ(Matcher.MatchInExpression("fl oz").Status, emsAmbiguous);
+}
+
+TEST_F(UnitMatcher, AQualifiedNameIsFoundWithoutItsQualifier) {
+    const TQORUnitMatch Tons = Matcher.Match("ton");
+    EXPECT_EQ(Tons.Status, emsAmbiguous);
+    EXPECT_EQ(Tons.Candidates, (std::vector<TQORUnitRef>{{ectMass, emtTons}, {ectMass, emtShortTons}}));
+}
+
+TEST_F(UnitMatcher, SuggestsTheNearestNamesOfAnUnknownOne) {
+    EXPECT_EQ(Matcher.Nearest("fot", 3), (std::vector<TQORUnitRef>{{ectDistance, edtFeet}}));
+    EXPECT_EQ(Matcher.Nearest("kilometer", 3).front(), (TQORUnitRef{ectDistance, edtKilometres}));
+    EXPECT_TRUE(Matcher.Nearest("parsnips", 3).empty());
 }
 
 TEST_F(UnitMatcher, AMeasurementRestrictsTheSearch) {
