@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -174,6 +175,11 @@ public:
     TQOREvaluation Evaluate(std::string_view S);
     // Evaluate's value alone.
     long double EvaluateStr(std::string_view S) { return Evaluate(S).Value; }
+    // One function of the expressions ("sin", "sqrt", "lngamma", ...) applied to X as Evaluate would apply
+    // it, in the engine's angle mode and under its error rule; nullopt when Name is no function. Radians:
+    // X is an angle in radians, which the function takes in the angle mode.
+    std::optional<TQOREvaluation> EvaluateFunction(std::string_view Name, long double X,
+                                                   bool Radians = false);
 
     // --- Events
     TQORLanguageChangeEvent OnLanguageChange;

@@ -360,4 +360,18 @@ TQOREvaluation TQORCalcEngine::Evaluate(std::string_view S) {
     return Result;
 }
 
+std::optional<TQOREvaluation> TQORCalcEngine::EvaluateFunction(std::string_view Name, long double X,
+                                                               bool Radians) {
+    const std::string Lower = QORLowered(Name);
+    TPendingOp Step{TQORCalcOp::Equals};
+    if (!TranslateName(Lower, Step) || Row(Step.Op).Calc == nullptr) {
+        return std::nullopt;
+    }
+    if (Radians) {
+        X = FromRadians(X);
+    }
+    // X written so that the tokenizer reads back the same Extended value.
+    return Evaluate(Lower + "(" + VariableText(X, Settings().DecimalSeparator) + ")");
+}
+
 } // namespace qor
