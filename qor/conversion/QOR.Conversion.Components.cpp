@@ -320,7 +320,11 @@ std::string TQORUnitConversion::DoubleToMinutesSecondsStr(double Value) const {
 
 void QORAppendConversionLine(std::string& Out, const TQORConversionLine& Line) {
     const std::string_view Difference = Line.Difference ? " difference" : "";
-    Out.append(Line.FromText).append(1, ' ').append(Line.FromUnit).append(Difference);
+    Out.append(Line.FromText);
+    if (!Line.FromUnit.empty()) {
+        Out.append(1, ' ').append(Line.FromUnit);
+    }
+    Out.append(Difference);
     Out.append(" = ").append(Line.ToText).append(1, ' ').append(Line.ToUnit).append(Difference);
     if (Line.ScaleFrom != 1 || Line.ScaleTo != 1) {
         Out.append(" (Scale ").append(std::to_string(Line.ScaleFrom)).append(1, ':');

@@ -31,7 +31,8 @@ enum TQORUnitTextForm : int { utfName, utfAbbrev };
 // The conversion line of Copy and the log, from the texts as shown: "1.0000 Feet = 0.3048 Metres", followed
 // by " (Scale 1:87)" when either side of the scale is not 1. A difference names itself after each unit
 // ("10.0000 Celsius difference = 18.0000 Fahrenheit difference"): as a reading the line would be false. A
-// currency conversion ends with the date of the exchange rates it used: " (reference rates of 2026-12-11)".
+// from text that names its units has no from unit: "5 ft + 30 cm = 1.8240 Metres". A currency conversion
+// ends with the date of the exchange rates it used: " (reference rates of 2026-12-11)".
 struct TQORConversionLine {
     std::string_view FromText{};
     std::string_view FromUnit{};
