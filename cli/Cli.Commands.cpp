@@ -51,7 +51,7 @@ TExitStatus Convert(TSession& Session, std::istream& In, std::ostream& Out, std:
     if (Options.Command == ecBatch || FromInput) {
         return Converter.RunLines(In);
     }
-    return Converter.Run(SplitWords(Session, Options.Operands), 0);
+    return Converter.Run(OperandRequest(Options.Operands), 0);
 }
 
 TExitStatus Measurements(TSession& Session, std::ostream& Out) {

@@ -4,53 +4,83 @@
 #include "QOR.Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <optional>
 #include <vector>
 
 namespace ridezuri {
 
+using namespace qor;
+
 namespace {
 
-const std::string Separate = "separate value, from unit and to unit with tabs (or quote them)";
+bool IsConnector(std::string_view Word) {
+    constexpr std::array<std::string_view, 7> Connectors{"in", "to", "into", "as", "=", "->", "→"};
+    return std::any_of(Connectors.begin(), Connectors.end(),
+                       [Word](std::string_view C) { return QORSameTextNoCase(Word, C); });
+}
+
+// A conversion read as text that has no single reading: the error with the status it ends the program
+// with (a name that fits nothing or too much is wrong usage, as it is in the three fields).
+[[noreturn]] void Refuse(TSession& Session, const TQORConversionQuery& Query) {
+    const TQORReadError& Error = Query.Error;
+    if (Query.Readings.size() > 1) {
+        std::vector<TUnitPair> Pairs;
+        for (const TQORConversionReading& Reading : Query.Readings) {
+            Pairs.push_back({*Reading.From, *Reading.To});
+        }
+        const TQORConversionReading& First = Query.Readings.front();
+        Session.Units().SeveralMeasurements(First.FromText, First.Target, Pairs);
+    }
+    switch (Error.Status) {
+    case ersAmbiguousUnit:
+        UsageError("ambiguous unit \"" + Error.Name +
+                   "\": " + Session.Units().CandidateList(Error.Candidates));
+    case ersUnknownUnit:
+        UsageError(Error.Message);
+    default:
+        if (Query.Several || Query.Undivided) {
+            UsageError(Error.Message);
+        }
+        Failure(Error.Message);
+    }
+}
 
 } // namespace
 
-TRequest SplitWords(TSession& Session, std::span<const std::string> Words) {
-    if (Words.size() < 3) {
-        UsageError("a conversion needs a value, a from unit and a to unit");
+TRequest OperandRequest(std::span<const std::string> Operands) {
+    if (Operands.empty()) {
+        UsageError("a conversion needs a quantity and what to convert it into");
     }
-    const qor::TQORConversionSplit Split =
-        qor::QORSplitConversion(Session.Units().Matcher(), Words, [&](TUnitRef Unit, std::string_view Value) {
-            try {
-                Session.ReadValue(Unit, Value);
-                return true;
-            } catch (const std::exception&) {
-                return false;
-            }
-        });
-    if (Split.Status == qor::essSeveral) {
-        UsageError("\"" + Joined(Words) + "\" reads in more than one way: " + Separate);
+    if (Operands.size() == 3 && !IsConnector(Operands[1])) {
+        return {Operands[0], Operands[1], Operands[2]};
     }
-    if (Split.Status == qor::essNone) {
-        UsageError("cannot tell the value from the units in \"" + Joined(Words) + "\": " + Separate);
+    if (Operands.size() == 2) {
+        return {.Value = Operands[0], .From = {}, .To = Operands[1], .Text = true};
     }
-    return {Split.Text.Value, Split.Text.From, Split.Text.To};
+    return {.Value = Joined(Operands), .From = {}, .To = {}, .Text = true};
 }
 
-TRequest SplitLine(TSession& Session, std::string_view Line) {
+TRequest SplitLine(std::string_view Line) {
     const std::size_t Tabs = static_cast<std::size_t>(std::count(Line.begin(), Line.end(), '\t'));
     if (Tabs == 0) {
-        return SplitWords(Session, qor::QORWords(Line));
+        return {.Value = std::string(QORTrimmed(Line)), .From = {}, .To = {}, .Text = true};
     }
-    if (Tabs != 2) {
-        UsageError("expected VALUE<TAB>FROM<TAB>TO, found " + std::to_string(Tabs + 1) + " fields");
+    if (Tabs > 2) {
+        UsageError("expected VALUE<TAB>FROM<TAB>TO or QUANTITY<TAB>TARGET, found " +
+                   std::to_string(Tabs + 1) + " fields");
     }
     const std::size_t First = Line.find('\t');
+    if (Tabs == 1) {
+        return {.Value = std::string(QORTrimmed(Line.substr(0, First))),
+                .From = {},
+                .To = std::string(QORTrimmed(Line.substr(First + 1))),
+                .Text = true};
+    }
     const std::size_t Second = Line.find('\t', First + 1);
-    return {std::string(qor::QORTrimmed(Line.substr(0, First))),
-            std::string(qor::QORTrimmed(Line.substr(First + 1, Second - First - 1))),
-            std::string(qor::QORTrimmed(Line.substr(Second + 1)))};
+    return {std::string(QORTrimmed(Line.substr(0, First))),
+            std::string(QORTrimmed(Line.substr(First + 1, Second - First - 1))),
+            std::string(QORTrimmed(Line.substr(Second + 1)))};
 }
 
 TConverter::TConverter(TSession& Session, std::ostream& Out, std::ostream& Err)
@@ -58,12 +88,10 @@ TConverter::TConverter(TSession& Session, std::ostream& Out, std::ostream& Err)
 
 TExitStatus TConverter::Run(const TRequest& Request, long Line) {
     try {
-        const TUnitPair& Units = FSession.Units().Resolve(Request.From, Request.To);
-        const TConversion Conversion = FSession.Convert(Request.Value, Units);
-        if (FSession.Options().Json) {
-            AppendConversionJson(FOut.Buffer(), FSession, Request, Line, &Conversion, {});
+        if (Request.Text) {
+            ConvertText(Request, Line);
         } else {
-            AppendConversionLine(FOut.Buffer(), FSession, Conversion);
+            Convert(Request, Line);
         }
         FOut.Line({});
         return esSuccess;
@@ -71,6 +99,44 @@ TExitStatus TConverter::Run(const TRequest& Request, long Line) {
         return Report(Error, Request, Line);
     } catch (const std::exception& Error) {
         return Report(TCliError(esFailed, Error.what()), Request, Line);
+    }
+}
+
+void TConverter::Convert(const TRequest& Request, long Line) {
+    const TUnitPair& Units = FSession.Units().Resolve(Request.From, Request.To);
+    const TConversion Conversion = FSession.Convert(Request.Value, Units);
+    if (FSession.Options().Json) {
+        AppendConversionJson(FOut.Buffer(), FSession, Request, Line, &Conversion, {});
+    } else {
+        AppendConversionLine(FOut.Buffer(), FSession, Conversion);
+    }
+}
+
+void TConverter::ConvertText(const TRequest& Request, long Line) {
+    const TQORConversionReader& Reader = FSession.Conversions();
+    const TQORConversionQuery Query =
+        Request.To.empty() ? Reader.Read(Request.Value) : Reader.Read(Request.Value, Request.To);
+    if (Query.Readings.size() != 1) {
+        Refuse(FSession, Query);
+    }
+    const TQORConversionReading& Reading = Query.Readings.front();
+    if (Reading.Pair && Reading.From && Reading.To) {
+        // A value and two units: as the three fields convert, from the value as typed.
+        const TConversion Conversion = FSession.Convert(Reading.Quantity, {*Reading.From, *Reading.To});
+        if (FSession.Options().Json) {
+            AppendConversionJson(FOut.Buffer(), FSession,
+                                 {Reading.Quantity, Reading.FromText, Reading.Target}, Line, &Conversion, {});
+        } else {
+            AppendConversionLine(FOut.Buffer(), FSession, Conversion);
+        }
+        return;
+    }
+    const TQuantityConversion Conversion{.Reading = Reading,
+                                         .ResultText = FSession.ResultText(Reading.To, Reading.Result)};
+    if (FSession.Options().Json) {
+        AppendQuantityJson(FOut.Buffer(), FSession, Line, Conversion);
+    } else {
+        AppendQuantityLine(FOut.Buffer(), FSession, Conversion);
     }
 }
 
@@ -102,17 +168,17 @@ TExitStatus TConverter::RunLines(std::istream& In) {
         if (!Text.empty() && Text.back() == '\r') {
             Text.pop_back();
         }
-        if (qor::QORTrimmed(Text).empty()) {
+        if (QORTrimmed(Text).empty()) {
             if (!FSession.Options().Json) {
                 FOut.Line({});
             }
         } else {
             TExitStatus LineStatus = esSuccess;
             try {
-                Request = SplitLine(FSession, Text);
+                Request = SplitLine(Text);
                 LineStatus = Run(Request, Line);
             } catch (const TCliError& Error) {
-                Request = {Text, {}, {}};
+                Request = {.Value = Text, .From = {}, .To = {}, .Text = true};
                 LineStatus = Report(Error, Request, Line);
             }
             if (LineStatus != esSuccess) {

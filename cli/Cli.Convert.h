@@ -11,12 +11,12 @@
 
 namespace ridezuri {
 
-// The three fields of a conversion typed as words. Three words are value, from unit and to unit; with
-// more, the one division into a value that reads and two units of one measurement (whole names preferred
-// to parts of names). Raises a usage error when the words divide in no such way or in several.
-TRequest SplitWords(TSession& Session, std::span<const std::string> Words);
-// A line of input: fields separated by tabs, or words separated by blanks as above.
-TRequest SplitLine(TSession& Session, std::string_view Line);
+// The conversion the operands of convert give: three are the value, the from unit and the to unit (unless
+// the middle one is "in", "to", ...); two a quantity and its target; one or more than three a text that
+// holds both ("5 ft in cm", "60 mph * 2 h in km").
+TRequest OperandRequest(std::span<const std::string> Operands);
+// A line of input: VALUE<TAB>FROM<TAB>TO, QUANTITY<TAB>TARGET, or a text that holds both.
+TRequest SplitLine(std::string_view Line);
 
 // Converts requests and writes their results; errors go to the error stream (and, as JSON, to the
 // output).
@@ -30,6 +30,8 @@ public:
     TExitStatus RunLines(std::istream& In);
 
 private:
+    void Convert(const TRequest& Request, long Line);
+    void ConvertText(const TRequest& Request, long Line);
     TExitStatus Report(const TCliError& Error, const TRequest& Request, long Line);
 
     TSession& FSession;

@@ -53,6 +53,19 @@ void AppendConversionLine(std::string& Out, const TSession& Session, const TConv
                                        .RatesDate = Conversion.RatesDate});
 }
 
+void AppendQuantityLine(std::string& Out, const TSession& Session, const TQuantityConversion& Conversion) {
+    if (Session.Options().Terse) {
+        Out += Conversion.ResultText;
+        return;
+    }
+    const qor::TQORConversionReading& Reading = Conversion.Reading;
+    qor::QORAppendConversionLine(
+        Out,
+        {.FromText = Reading.Quantity,
+         .ToText = Conversion.ResultText,
+         .ToUnit = Reading.To ? Session.UnitText(*Reading.To, Session.Options().Abbrev) : Reading.Target});
+}
+
 namespace {
 
 void AppendUnit(TJsonWriter& Json, const TSession& Session, std::string_view Key, TUnitRef Unit) {
@@ -97,6 +110,29 @@ void AppendConversionJson(std::string& Out, const TSession& Session, const TRequ
             Json.Field("ratesDate", Conversion->RatesDate);
         }
     }
+    Json.EndObject();
+}
+
+void AppendQuantityJson(std::string& Out, TSession& Session, long Line,
+                        const TQuantityConversion& Conversion) {
+    const qor::TQORConversionReading& Reading = Conversion.Reading;
+    TJsonWriter Json(Out);
+    Json.BeginObject();
+    if (Line > 0) {
+        Json.IntegerField("line", Line);
+    }
+    Json.Key("input");
+    Json.BeginObject();
+    Json.Field("quantity", Reading.Quantity);
+    Json.Field("target", Reading.Target);
+    Json.EndObject();
+    Json.Field("dimension", Session.Quantities().KindOf(Reading.Dimension));
+    if (Reading.To) {
+        Json.Field("measurement", Session.Converter().GetMeasurementName(Reading.To->Measurement));
+        AppendUnit(Json, Session, "to", *Reading.To);
+    }
+    Json.NumberField("result", static_cast<double>(Reading.Result));
+    Json.Field("text", Conversion.ResultText);
     Json.EndObject();
 }
 

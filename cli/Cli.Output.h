@@ -10,11 +10,19 @@
 
 namespace ridezuri {
 
-// The typed fields of one conversion.
+// A conversion as typed: three fields (the value, the from unit, the to unit), or a text (Text): a
+// quantity in Value and its target in To, or both in Value (To empty).
 struct TRequest {
     std::string Value;
     std::string From;
     std::string To;
+    bool Text = false;
+};
+
+// The result of a conversion typed as a quantity with its units.
+struct TQuantityConversion {
+    qor::TQORConversionReading Reading;
+    std::string ResultText;
 };
 
 // Flushes the stream; raises a failure when anything written to it was lost (a full disk, a closed standard
@@ -54,8 +62,15 @@ private:
 // "5.0000 Miles = 8.0467 Kilometres" (abbreviations with --abbrev), or only the result with --terse.
 void AppendConversionLine(std::string& Out, const TSession& Session, const TConversion& Conversion);
 
+// "5 ft + 3 in = 160.0200 Centimetres", or only the result with --terse.
+void AppendQuantityLine(std::string& Out, const TSession& Session, const TQuantityConversion& Conversion);
+
 // One JSON object: the typed fields, then either the conversion or the error. Line 0: not from a batch.
 void AppendConversionJson(std::string& Out, const TSession& Session, const TRequest& Request, long Line,
                           const TConversion* Conversion, std::string_view Error);
+// The same for a quantity: its text and target, its kind in words, the target's unit where it is one, the
+// result.
+void AppendQuantityJson(std::string& Out, TSession& Session, long Line,
+                        const TQuantityConversion& Conversion);
 
 } // namespace ridezuri

@@ -115,6 +115,37 @@ TUnitIndex& TSession::Units() {
     return *FUnits;
 }
 
+const TQORQuantityReader& TSession::Quantities() {
+    if (!FQuantities) {
+        FQuantities = std::make_unique<TQORQuantityReader>(*FConverter, Units().Matcher(), FRecord);
+        TQORReadOptions Read;
+        Read.Functions = [this](std::string_view Name, long double X, bool Radians) {
+            const std::optional<TQOREvaluation> Evaluation = Engine().EvaluateFunction(Name, X, Radians);
+            return Evaluation ? TQORFunctionResult{.Known = true,
+                                                   .Value = Evaluation->Value,
+                                                   .Error = Evaluation->ErrorText}
+                              : TQORFunctionResult{};
+        };
+        Read.Intervals = FOptions.Difference;
+        FQuantities->SetOptions(Read);
+    }
+    return *FQuantities;
+}
+
+const TQORConversionReader& TSession::Conversions() {
+    if (!FConversions) {
+        FConversions = std::make_unique<TQORConversionReader>(
+            Quantities(), [this](TUnitRef Unit, std::string_view Text) {
+                try {
+                    return TQORValueRead{.Value = ReadValue(Unit, Text)};
+                } catch (const std::exception& Error) {
+                    return TQORValueRead{.Error = Error.what()};
+                }
+            });
+    }
+    return *FConversions;
+}
+
 double TSession::ReadValue(TUnitRef Unit, std::string_view Text) {
     const std::string_view Value = qor::QORTrimmed(Text);
     if (Value.empty()) {
@@ -174,6 +205,16 @@ TConversion TSession::Convert(std::string_view Text, const TUnitPair& Units) {
     Result.ResultText = Shown(Units.To, Result.Result);
     Result.RatesDate = QORConversionRatesDate(*FConverter, Units.From.Measurement);
     return Result;
+}
+
+std::string TSession::ResultText(const std::optional<TUnitRef>& Unit, long double Value) const {
+    const double Result = Checked(Value);
+    if (!Unit) {
+        return FFormatter->FloatSettings()->FloatFormatter()->DoubleToStr(Result);
+    }
+    return FOptions.Fraction != 0
+               ? FConverter->ValueToFractionStr(Unit->Measurement, Unit->Unit, Result, FOptions.Fraction)
+               : FConverter->ValueToStr(Unit->Measurement, Unit->Unit, Result);
 }
 
 const std::string& TSession::UnitText(TUnitRef Unit, bool Abbrev) const {

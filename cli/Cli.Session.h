@@ -7,6 +7,7 @@
 
 #include "QOR.Calculator.Engine.h"
 #include "QOR.Conversion.Components.h"
+#include "QOR.Conversion.Query.h"
 #include "QOR.Formatters.Components.h"
 
 #include <memory>
@@ -42,6 +43,10 @@ public:
     qor::TQORCalcEngine& Engine();
     // Built at first use: only the commands that look units up pay for it.
     TUnitIndex& Units();
+    // The reader of quantities with units and of conversions typed as one text, over the same matcher
+    // and the number display's marks; functions go to the calculator. Built at first use.
+    const qor::TQORQuantityReader& Quantities();
+    const qor::TQORConversionReader& Conversions();
 
     // The value typed for a unit: a composite text for a composite unit, else an expression, read as the
     // conversions page reads it. Raises a failure when the text cannot be read.
@@ -51,6 +56,9 @@ public:
 
     // The unit's name in the chosen language, or its abbreviation (the name when it has none).
     const std::string& UnitText(TUnitRef Unit, bool Abbrev) const;
+    // A result as the to field shows it: in a unit of the catalogue (its parts for a composite unit, a
+    // fraction of an inch with --fraction), or a number alone for a unit expression.
+    std::string ResultText(const std::optional<TUnitRef>& Unit, long double Value) const;
 
 private:
     double ReadComposite(TUnitRef Unit, std::string_view Text) const;
@@ -62,6 +70,8 @@ private:
     std::unique_ptr<qor::TQORUnitConversion> FConverter;
     std::unique_ptr<qor::TQORCalcEngine> FEngine;
     std::unique_ptr<TUnitIndex> FUnits;
+    std::unique_ptr<qor::TQORQuantityReader> FQuantities;
+    std::unique_ptr<qor::TQORConversionReader> FConversions;
     mutable std::unordered_map<int, std::string> FUnitTexts; // by unit and kind of text
 };
 

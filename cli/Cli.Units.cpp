@@ -25,7 +25,17 @@ const TUnitPair& TUnitIndex::Resolve(std::string_view From, std::string_view To)
     if (const auto Known = FResolved.find(FKey); Known != FResolved.end()) {
         return Known->second;
     }
-    const TQORPairMatch Match = FMatcher.MatchPair(From, To);
+    // A pair that fits several measurements is not chosen for the user ("C" and "F": Celsius and
+    // Fahrenheit, or coulombs and faradays).
+    const std::vector<TQORPairMatch> Readings = FMatcher.MatchPairs(From, To);
+    if (Readings.size() > 1) {
+        std::vector<TUnitPair> Pairs;
+        for (const TQORPairMatch& Reading : Readings) {
+            Pairs.push_back({Reading.From, Reading.To});
+        }
+        SeveralMeasurements(From, To, Pairs);
+    }
+    const TQORPairMatch Match = Readings.empty() ? FMatcher.MatchPair(From, To) : Readings.front();
     switch (Match.Problem) {
     case eppNone:
         break;
@@ -58,6 +68,18 @@ std::string TUnitIndex::CandidateList(const std::vector<TUnitRef>& Units) const 
         List += " and " + std::to_string(Units.size() - MaxListed) + " more";
     }
     return List;
+}
+
+void TUnitIndex::SeveralMeasurements(std::string_view From, std::string_view To,
+                                     const std::vector<TUnitPair>& Pairs) const {
+    std::string List;
+    for (const TUnitPair& Pair : Pairs) {
+        const TQORBaseConversion& Conversion = *FConverter.ConversionClass(Pair.From.Measurement);
+        List += (List.empty() ? "" : ", or ") + FConverter.GetMeasurementName(Pair.From.Measurement) + ": " +
+                Conversion.UnitName(Pair.From.Unit) + " to " + Conversion.UnitName(Pair.To.Unit);
+    }
+    UsageError(Quoted(From) + " and " + Quoted(To) + " name units of " + std::to_string(Pairs.size()) +
+               " measurements: " + List + " (name the units in full, or give the measurement with -m)");
 }
 
 std::string TUnitIndex::Describe(TUnitRef Unit) const {

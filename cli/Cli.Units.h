@@ -32,10 +32,13 @@ public:
 
     // "Distance (Length): Nautical Miles (UK) (nmi)", in the converter's language.
     std::string Describe(TUnitRef Unit) const;
+    // The first units of a list, described, and how many more there are.
+    std::string CandidateList(const std::vector<TUnitRef>& Units) const;
+    // Raises the usage error of two names that fit units of several measurements, the likelier first.
+    [[noreturn]] void SeveralMeasurements(std::string_view From, std::string_view To,
+                                          const std::vector<TUnitPair>& Pairs) const;
 
 private:
-    std::string CandidateList(const std::vector<TUnitRef>& Units) const;
-
     const qor::TQORUnitConversion& FConverter;
     qor::TQORUnitMatcher FMatcher;
     std::unordered_map<std::string, TUnitPair> FResolved;
