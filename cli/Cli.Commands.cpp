@@ -113,7 +113,12 @@ TExitStatus Units(TSession& Session, std::ostream& Out) {
 
 TExitStatus Search(TSession& Session, std::ostream& Out) {
     TUnitIndex& Index = Session.Units();
-    const std::vector<TUnitRef> Found = Index.Matcher().Search(OneText(Session.Options(), "text"));
+    const std::optional<std::vector<TUnitRef>> Searched =
+        Index.Matcher().Search(OneText(Session.Options(), "text"));
+    if (!Searched) {
+        UsageError("the text to search for is not valid UTF-8");
+    }
+    const std::vector<TUnitRef>& Found = *Searched;
     if (Session.Options().Json) {
         Out << JsonArray(Found, [&](TJsonWriter& Json, TUnitRef Unit) {
             Json.Field("measurement", Session.Converter().GetMeasurementName(Unit.Measurement));

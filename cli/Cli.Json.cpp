@@ -1,5 +1,7 @@
 #include "Cli.Json.h"
 
+#include "QOR.Text.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -8,43 +10,6 @@
 
 namespace ridezuri {
 
-namespace {
-
-// Length of the well-formed UTF-8 sequence at Text[0], or 0 when it is not one (overlong forms,
-// surrogates and values above U+10FFFF included).
-std::size_t Utf8SequenceLength(std::string_view Text) {
-    const auto Byte = [&](std::size_t I) { return static_cast<unsigned char>(Text[I]); };
-    const unsigned char Lead = Byte(0);
-    std::size_t Length = 0;
-    std::uint32_t Code = 0;
-    if (Lead >= 0xC2 && Lead <= 0xDF) {
-        Length = 2;
-        Code = Lead & 0x1Fu;
-    } else if (Lead >= 0xE0 && Lead <= 0xEF) {
-        Length = 3;
-        Code = Lead & 0x0Fu;
-    } else if (Lead >= 0xF0 && Lead <= 0xF4) {
-        Length = 4;
-        Code = Lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (Text.size() < Length) {
-        return 0;
-    }
-    for (std::size_t I = 1; I < Length; ++I) {
-        if ((Byte(I) & 0xC0u) != 0x80u) {
-            return 0;
-        }
-        Code = (Code << 6) | (Byte(I) & 0x3Fu);
-    }
-    const bool Overlong = (Length == 3 && Code < 0x800) || (Length == 4 && Code < 0x10000);
-    const bool Surrogate = Code >= 0xD800 && Code <= 0xDFFF;
-    return Overlong || Surrogate || Code > 0x10FFFF ? 0 : Length;
-}
-
-} // namespace
-
 void AppendJsonString(std::string& Out, std::string_view Text) {
     static constexpr char Hex[] = "0123456789abcdef";
     Out += '"';
@@ -52,7 +17,7 @@ void AppendJsonString(std::string& Out, std::string_view Text) {
     while (I < Text.size()) {
         const auto Ch = static_cast<unsigned char>(Text[I]);
         if (Ch >= 0x80) {
-            const std::size_t Length = Utf8SequenceLength(Text.substr(I));
+            const std::size_t Length = qor::QORUtf8SequenceLength(Text.substr(I));
             if (Length == 0) {
                 Out += "\\ufffd";
                 ++I;

@@ -4,6 +4,7 @@
 // conversion, and searched for.
 #include "QOR.Conversion.Components.h"
 #include "QOR.Conversion.Matcher.h"
+#include "QOR.Text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -98,7 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const std::string_view To = Tab == std::string_view::npos ? std::string_view() : Text.substr(Tab + 1);
     RequirePair(Matcher.MatchPair(From, To), Within);
     RequirePair(Matcher.MatchPair(From, To, true), Within);
-    RequireUnits(Matcher.Search(Text), Within);
+    const std::optional<std::vector<TQORUnitRef>> Found = Matcher.Search(Text);
+    Require(Found.has_value() == QORIsValidUtf8(Text));
+    if (Found) {
+        RequireUnits(*Found, Within);
+    }
 
     const TQORMeasurementMatch Measurement = Matcher.MatchMeasurement(Text);
     Require(Measurement.Status == emsFound     ? Measurement.Candidates.size() == 1

@@ -270,7 +270,8 @@ TQuickFind QuickFind(const qor::TQORUnitMatcher& Matcher, const qor::TQORUnitCon
     if (Match.Status == qor::emsFound)
         return {.Kind = qfUnit, .From = Match.Candidates.front()};
     std::vector<qor::TQORUnitRef> Candidates =
-        Match.Status == qor::emsAmbiguous ? Match.Candidates : Matcher.Search(Trimmed);
+        Match.Status == qor::emsAmbiguous ? Match.Candidates
+                                          : Matcher.Search(Trimmed).value_or(std::vector<qor::TQORUnitRef>{});
     if (Candidates.empty())
         return {};
     if (Candidates.size() > QuickFindMaxCandidates)

@@ -95,4 +95,58 @@ inline std::string QOROneLine(std::string_view Text) {
     return Result;
 }
 
+// Length of the well-formed UTF-8 sequence of a character that is not ASCII at Text[0], or 0 when it is not
+// one (a stray continuation byte, a sequence cut short, overlong forms, surrogates and values above
+// U+10FFFF).
+constexpr std::size_t QORUtf8SequenceLength(std::string_view Text) {
+    if (Text.empty()) {
+        return 0;
+    }
+    const auto Byte = [&](std::size_t I) { return static_cast<unsigned char>(Text[I]); };
+    const unsigned char Lead = Byte(0);
+    std::size_t Length = 0;
+    unsigned long Code = 0;
+    if (Lead >= 0xC2 && Lead <= 0xDF) {
+        Length = 2;
+        Code = Lead & 0x1Fu;
+    } else if (Lead >= 0xE0 && Lead <= 0xEF) {
+        Length = 3;
+        Code = Lead & 0x0Fu;
+    } else if (Lead >= 0xF0 && Lead <= 0xF4) {
+        Length = 4;
+        Code = Lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (Text.size() < Length) {
+        return 0;
+    }
+    for (std::size_t I = 1; I < Length; ++I) {
+        if ((Byte(I) & 0xC0u) != 0x80u) {
+            return 0;
+        }
+        Code = (Code << 6) | (Byte(I) & 0x3Fu);
+    }
+    const bool Overlong = (Length == 3 && Code < 0x800) || (Length == 4 && Code < 0x10000);
+    const bool Surrogate = Code >= 0xD800 && Code <= 0xDFFF;
+    return Overlong || Surrogate || Code > 0x10FFFF ? 0 : Length;
+}
+
+// Every character of Text is well-formed UTF-8.
+constexpr bool QORIsValidUtf8(std::string_view Text) {
+    std::size_t I = 0;
+    while (I < Text.size()) {
+        if (static_cast<unsigned char>(Text[I]) < 0x80) {
+            ++I;
+            continue;
+        }
+        const std::size_t Length = QORUtf8SequenceLength(Text.substr(I));
+        if (Length == 0) {
+            return false;
+        }
+        I += Length;
+    }
+    return true;
+}
+
 } // namespace qor

@@ -736,7 +736,10 @@ std::vector<TQORUnitRef> TQORUnitMatcher::Nearest(std::string_view Text, std::si
     return Result;
 }
 
-std::vector<TQORUnitRef> TQORUnitMatcher::Search(std::string_view Text) const {
+std::optional<std::vector<TQORUnitRef>> TQORUnitMatcher::Search(std::string_view Text) const {
+    if (!QORIsValidUtf8(Text)) {
+        return std::nullopt;
+    }
     const std::string Typed = Key(QORTrimmed(Text));
     std::vector<TQORUnitRef> Found;
     ForEachUnit([&](TQORUnitRef Unit, std::size_t Flat) {

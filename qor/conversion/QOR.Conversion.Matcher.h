@@ -102,8 +102,9 @@ public:
     // most Count.
     std::vector<TQORUnitRef> Nearest(std::string_view Text, std::size_t Count) const;
     // Units whose name (either spelling) or abbreviation contains Text, ASCII case and blanks ignored, in
-    // catalogue order.
-    std::vector<TQORUnitRef> Search(std::string_view Text) const;
+    // catalogue order; whole characters only, so nullopt for a text that is not valid UTF-8 (a byte of a
+    // letter alone would be found inside other letters).
+    std::optional<std::vector<TQORUnitRef>> Search(std::string_view Text) const;
 
     TQORMeasurementMatch MatchMeasurement(std::string_view Text) const;
 

@@ -231,13 +231,25 @@ TEST_F(UnitMatcher, PartsOfNamesCountOnlyWhenAllowed) {
 }
 
 TEST_F(UnitMatcher, SearchFindsPartsOfNamesAndAbbreviations) {
-    const std::vector<TQORUnitRef> Found = Matcher.Search("FATHOM");
+    const std::vector<TQORUnitRef> Found = Matcher.Search("FATHOM").value();
     ASSERT_EQ(Found.size(), 5u);
     EXPECT_EQ(Found.front(), (TQORUnitRef{ectDistance, edtFathoms}));
     EXPECT_EQ(Found.back().Measurement, ectVolume);
-    EXPECT_TRUE(Matcher.Search("").empty());
+    EXPECT_TRUE(Matcher.Search("").value().empty());
     Matcher.SetMeasurement(ectArea);
-    EXPECT_EQ(Matcher.Search("fathom").size(), 1u);
+    EXPECT_EQ(Matcher.Search("fathom").value().size(), 1u);
+}
+
+TEST_F(UnitMatcher, SearchMatchesWholeCharactersOnly) {
+    // "é" is C3 A9: its first byte alone once found Réaumur, Rømer (C3 B8), Ångström (C3 85)...
+    const std::vector<TQORUnitRef> Accented = Matcher.Search("é").value();
+    EXPECT_EQ(Accented.front(), (TQORUnitRef{ectTemperature, ettReaumur}));
+    EXPECT_TRUE(std::none_of(Accented.begin(), Accented.end(), [](TQORUnitRef Unit) {
+        return Unit == TQORUnitRef{ectTemperature, ettRomer};
+    }));
+    for (const char* Broken : {"\xc3", "R\xc3", "\xa9", "\xc3\x28", "\xed\xa0\x80", "\xc0\xaf"}) {
+        EXPECT_FALSE(Matcher.Search(Broken).has_value()) << "not UTF-8, not searched";
+    }
 }
 
 TEST_F(UnitMatcher, MeasurementsByNumberNameOrPart) {
