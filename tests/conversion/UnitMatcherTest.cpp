@@ -252,6 +252,22 @@ TEST_F(UnitMatcher, SearchMatchesWholeCharactersOnly) {
     }
 }
 
+// When case is ignored the millijoule's "mj" and the megajoule's "Mj" meet. The plain matcher keeps
+// ignoring case: the catalogue writes many abbreviations in lower case ("kj", "j") and people type "KM",
+// "Kg" or "MPH"; an abbreviation typed exactly as written still wins, and a text that only case would
+// decide lists both units rather than guess one. Inside expressions the symbols keep their case instead
+// (MatchInExpression: "MJ" is the megajoule, "mJ" the millijoule).
+TEST_F(UnitMatcher, IgnoringCaseMillijoulesAndMegajoulesMeetAndAreNotGuessed) {
+    EXPECT_EQ(Matcher.Match("mj").Candidates, (std::vector<TQORUnitRef>{{ectEnergy, eetMillijoules}}));
+    EXPECT_EQ(Matcher.Match("Mj").Candidates, (std::vector<TQORUnitRef>{{ectEnergy, eetMegajoules}}));
+    const TQORUnitMatch Either = Matcher.Match("MJ");
+    EXPECT_EQ(Either.Status, emsAmbiguous);
+    EXPECT_EQ(Either.Candidates,
+              (std::vector<TQORUnitRef>{{ectEnergy, eetMillijoules}, {ectEnergy, eetMegajoules}}));
+    EXPECT_EQ(Matcher.MatchInExpression("MJ").Candidates.front(), (TQORUnitRef{ectEnergy, eetMegajoules}));
+    EXPECT_EQ(Matcher.MatchInExpression("mJ").Candidates.front(), (TQORUnitRef{ectEnergy, eetMillijoules}));
+}
+
 TEST_F(UnitMatcher, MeasurementsByNumberNameOrPart) {
     struct TCase {
         const char* Typed;
