@@ -242,7 +242,10 @@ struct TQORUnitMatcher::TIndex {
 
 // What was typed, in every form it is compared in.
 struct TQORUnitMatcher::TTyped {
-    explicit TTyped(std::string_view Typed) : Text(QORTrimmed(Typed)), Key(qor::Key(Text)) {
+    explicit TTyped(std::string_view Typed) : Text(QORTrimmed(Typed)), Key(qor::Key(Text)) {}
+
+    // The plain-keyboard forms, made when a literal match is not enough.
+    void MakePlainForms() {
         const std::string Base = Plain(Text);
         const std::string Lower = QORLowered(Base);
         Plains.push_back(Base);
@@ -396,10 +399,42 @@ template <typename TVisit> void TQORUnitMatcher::ForEachUnit(TVisit Visit) const
     }
 }
 
-std::vector<TQORUnitMatcher::TRanked> TQORUnitMatcher::Ranked(const TTyped& Typed, TMatchScope Scope) const {
+// The answers of texts read before: a search box asks again on every key, a quantity repeats its units.
+struct TQORUnitMatcher::TCache {
+    static constexpr std::size_t MaxTexts = 4096;
+    std::unordered_map<std::string, std::vector<TRanked>> Answers;
+};
+
+void TQORUnitMatcher::SetMeasurement(std::optional<TQORMeasurement> Measurement) {
+    FMeasurement = Measurement;
+    FCache.reset();
+}
+
+std::vector<TQORUnitMatcher::TRanked> TQORUnitMatcher::Ranked(std::string_view Text,
+                                                              TMatchScope Scope) const {
+    if (FCache == nullptr) {
+        FCache = std::make_unique<TCache>();
+    }
+    std::string Key(1, static_cast<char>('0' + static_cast<int>(Scope)));
+    Key.append(QORTrimmed(Text));
+    if (const auto Known = FCache->Answers.find(Key); Known != FCache->Answers.end()) {
+        return Known->second;
+    }
+    if (FCache->Answers.size() >= TCache::MaxTexts) {
+        FCache->Answers.clear();
+    }
+    std::vector<TRanked> Found = Rank(TTyped(Text), Scope);
+    FCache->Answers.emplace(std::move(Key), Found);
+    return Found;
+}
+
+std::vector<TQORUnitMatcher::TRanked> TQORUnitMatcher::Rank(TTyped Typed, TMatchScope Scope) const {
     std::vector<TRanked> Whole;
     if (Typed.Key.empty()) {
         return Whole;
+    }
+    if (Scope != TMatchScope::Literal) {
+        Typed.MakePlainForms();
     }
     const TIndex& Found = Index();
     const bool NamesOnly = Scope == TMatchScope::WholeNames;
@@ -541,20 +576,17 @@ template <typename TRankedList> TRankedList Best(const TRankedList& List) {
 } // namespace
 
 TQORUnitMatch TQORUnitMatcher::Match(std::string_view Text) const {
-    const TTyped Typed(Text);
-    std::vector<TRanked> Found = Ranked(Typed, TMatchScope::Literal);
+    std::vector<TRanked> Found = Ranked(Text, TMatchScope::Literal);
     if (Found.empty()) {
-        Found = Ranked(Typed, TMatchScope::Any);
+        Found = Ranked(Text, TMatchScope::Any);
     }
     return Resolve(Best(Found));
 }
 
 TQORPairMatch TQORUnitMatcher::MatchPair(std::string_view From, std::string_view To, bool WholeOnly) const {
-    const TTyped TypedFrom(From);
-    const TTyped TypedTo(To);
     // Literal matches first: when they give a pair, nothing plainer can beat it.
-    std::vector<TRanked> Froms = Ranked(TypedFrom, TMatchScope::Literal);
-    std::vector<TRanked> Tos = Ranked(TypedTo, TMatchScope::Literal);
+    std::vector<TRanked> Froms = Ranked(From, TMatchScope::Literal);
+    std::vector<TRanked> Tos = Ranked(To, TMatchScope::Literal);
     const auto Common = [&] {
         return std::any_of(Froms.begin(), Froms.end(), [&](const TRanked& F) {
             return std::any_of(Tos.begin(), Tos.end(),
@@ -563,8 +595,8 @@ TQORPairMatch TQORUnitMatcher::MatchPair(std::string_view From, std::string_view
     };
     if (!Common()) {
         const TMatchScope Scope = WholeOnly ? TMatchScope::Whole : TMatchScope::Any;
-        Froms = Ranked(TypedFrom, Scope);
-        Tos = Ranked(TypedTo, Scope);
+        Froms = Ranked(From, Scope);
+        Tos = Ranked(To, Scope);
     }
     if (Froms.empty()) {
         return {.Problem = eppUnknownFrom};
@@ -627,28 +659,30 @@ std::optional<TQORUnitRef> TQORUnitMatcher::GeneralSymbol(std::string_view Text)
 }
 
 TQORUnitMatch TQORUnitMatcher::MatchInExpression(std::string_view Text) const {
-    const TTyped Typed(Text);
-    if (const std::optional<TQORUnitRef> Symbol = GeneralSymbol(Typed.Text)) {
+    const std::string_view Trimmed = QORTrimmed(Text);
+    if (const std::optional<TQORUnitRef> Symbol = GeneralSymbol(Trimmed)) {
         return {.Status = emsFound, .Candidates = {*Symbol}};
     }
-    if (std::any_of(Typed.Text.begin(), Typed.Text.end(), QORIsBlank)) {
-        return Resolve(Best(Ranked(Typed, TMatchScope::WholeNames)));
+    if (std::any_of(Trimmed.begin(), Trimmed.end(), QORIsBlank)) {
+        return Resolve(Best(Ranked(Trimmed, TMatchScope::WholeNames)));
     }
-    std::vector<TRanked> Found = Ranked(Typed, TMatchScope::Literal);
+    std::vector<TRanked> Found = Ranked(Trimmed, TMatchScope::Literal);
     if (Found.empty()) {
-        Found = Ranked(Typed, TMatchScope::Whole);
+        Found = Ranked(Trimmed, TMatchScope::Whole);
     }
     return Resolve(Best(Found));
 }
 
 std::vector<TQORPairMatch> TQORUnitMatcher::MatchPairs(std::string_view From, std::string_view To) const {
     const auto Side = [&](std::string_view Text) {
-        const TTyped Typed(Text);
-        std::vector<TRanked> Found = Ranked(Typed, TMatchScope::Whole);
-        if (const std::optional<TQORUnitRef> Symbol = GeneralSymbol(Typed.Text)) {
-            for (TRanked& R : Found) {
-                R.Symbol = R.Symbol || R.Ref == *Symbol;
-            }
+        std::vector<TRanked> Found = Ranked(Text, TMatchScope::Whole);
+        // A symbol in general use is that unit in its measurement ("MJ" the megajoule, not the millijoule).
+        if (const std::optional<TQORUnitRef> Symbol = GeneralSymbol(QORTrimmed(Text))) {
+            std::erase_if(Found, [&](const TRanked& R) { return R.Ref.Measurement == Symbol->Measurement; });
+            const auto Flat =
+                static_cast<std::uint32_t>(FFirstUnit[static_cast<std::size_t>(Symbol->Measurement)] +
+                                           static_cast<std::size_t>(Symbol->Unit));
+            Found.push_back({*Symbol, rkAbbrev, Flat, true});
         }
         return Found;
     };

@@ -80,7 +80,7 @@ public:
     TQORUnitMatcher& operator=(const TQORUnitMatcher&) = delete;
 
     // Restricts every later match and search to one measurement; nullopt searches all 39.
-    void SetMeasurement(std::optional<TQORMeasurement> Measurement) { FMeasurement = Measurement; }
+    void SetMeasurement(std::optional<TQORMeasurement> Measurement);
     std::optional<TQORMeasurement> Measurement() const { return FMeasurement; }
 
     // The unit a text names, in any measurement.
@@ -112,6 +112,7 @@ private:
     struct TEntry;
     struct TKeys;
     struct TIndex;
+    struct TCache;
     struct TTyped;
     struct TRanked;
     struct TComposite {
@@ -128,7 +129,9 @@ private:
     // spellings; WholeNames: only names and abbreviations with blanks, for texts of several words inside
     // expressions; Any: also parts of names when nothing matches whole.
     enum class TMatchScope { Literal, Whole, WholeNames, Any };
-    std::vector<TRanked> Ranked(const TTyped& Typed, TMatchScope Scope) const;
+    std::vector<TRanked> Rank(TTyped Typed, TMatchScope Scope) const;
+    // The same, remembered for the text.
+    std::vector<TRanked> Ranked(std::string_view Text, TMatchScope Scope) const;
     TQORUnitMatch Resolve(std::span<const TRanked> Found) const;
     // The unit a symbol in general use stands for, with its case; none for other texts.
     std::optional<TQORUnitRef> GeneralSymbol(std::string_view Text) const;
@@ -146,6 +149,7 @@ private:
     std::vector<TQORUnitRef> FRefs;         // every unit, by its place over all units
     mutable std::vector<TKeys> FKeys;       // the compared forms of every unit, built when first needed
     mutable std::unique_ptr<TIndex> FIndex; // the units by those forms, likewise
+    mutable std::unique_ptr<TCache> FCache;
     std::optional<TQORMeasurement> FMeasurement;
 };
 
