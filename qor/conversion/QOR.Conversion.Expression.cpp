@@ -185,8 +185,16 @@ public:
             return std::nullopt;
         }
         const std::size_t Begin = Tok.Begin;
+        // Not when the rest is plainly arithmetic: no name holds "+", "*" or "^", or a number after a blank.
+        const std::string_view Rest = S.substr(Begin);
+        for (std::size_t I = 0; I < Rest.size(); ++I) {
+            if (Rest[I] == '+' || Rest[I] == '*' || Rest[I] == '^' ||
+                (I > 0 && QORIsBlank(Rest[I - 1]) && QORIsDigit(Rest[I]))) {
+                return std::nullopt;
+            }
+        }
         TQORUnitRef Unit;
-        if (Resolve(S.substr(Begin), Unit) <= 0) {
+        if (Resolve(Rest, Unit) <= 0) {
             return std::nullopt;
         }
         NoteUnit(Unit);
@@ -826,7 +834,7 @@ private:
         // Words that each name a unit multiply ("kg m/s²", "N m"); several words are one name only where
         // they are not ("light year", "fl oz", "nautical miles (UK)").
         std::size_t Named = 0;
-        for (; Named < Words.size(); ++Named) {
+        for (; Words.size() > 1 && Named < Words.size(); ++Named) {
             TQORUnitRef Unit;
             const TQORReadError Kept = Error;
             const int Found =

@@ -169,24 +169,28 @@ bool TQORConversionReader::ReadPairs(std::string_view Quantity, std::string_view
                                      TQORConversionQuery& Query) const {
     // The value ends where the first name starts ("2 * 3 kg"), or before the last words when the value
     // is a text of the unit's own ("5 ft 3 in" in feet/inches).
+    const std::optional<std::size_t> NameStart = FReader.NameStart(Quantity);
     std::vector<std::size_t> Splits;
-    if (const std::optional<std::size_t> NameStart = FReader.NameStart(Quantity)) {
+    if (NameStart) {
         Splits.push_back(*NameStart);
     }
     const std::vector<TWordSpan> Words = WordSpans(Quantity);
+    // A composite unit's name has its parts apart by "/" ("ft/in", "h/min/s").
     for (std::size_t I = Words.size(); I > 1; --I) {
-        if (std::find(Splits.begin(), Splits.end(), Words[I - 1].Begin) == Splits.end()) {
+        if (Quantity.find('/', Words[I - 1].Begin) != std::string_view::npos &&
+            std::find(Splits.begin(), Splits.end(), Words[I - 1].Begin) == Splits.end()) {
             Splits.push_back(Words[I - 1].Begin);
         }
     }
     TQORConversionQuery First;
     for (const std::size_t Split : Splits) {
         TQORConversionQuery Pair;
-        if (ReadPair(Quantity.substr(0, Split), Quantity.substr(Split), Target, Pair)) {
+        const bool AtName = NameStart && Split == *NameStart;
+        if (ReadPair(Quantity.substr(0, Split), Quantity.substr(Split), Target, !AtName, Pair)) {
             Query = std::move(Pair);
             return true;
         }
-        if (Split == Splits.front()) {
+        if (AtName) {
             First = std::move(Pair);
         }
     }
@@ -195,7 +199,8 @@ bool TQORConversionReader::ReadPairs(std::string_view Quantity, std::string_view
 }
 
 bool TQORConversionReader::ReadPair(std::string_view ValuePart, std::string_view NamePart,
-                                    std::string_view Target, TQORConversionQuery& Query) const {
+                                    std::string_view Target, bool CompositeOnly,
+                                    TQORConversionQuery& Query) const {
     const std::string_view ValueText = QORTrimmed(ValuePart);
     const std::string_view Name = QORTrimmed(NamePart);
     const std::string_view TargetText = QORTrimmed(Target);
@@ -216,13 +221,20 @@ bool TQORConversionReader::ReadPair(std::string_view ValuePart, std::string_view
         }
     }
     std::vector<TQORPairMatch> Pairs = FReader.Matcher().MatchPairs(FromName, ToName);
-    std::erase_if(Pairs,
-                  [&](const TQORPairMatch& Pair) { return Chosen && Pair.From.Measurement != *Chosen; });
+    // A value with names in it is a composite unit's text ("5 ft 3 in" in feet/inches); any other
+    // quantity of several names is read as one.
+    std::erase_if(Pairs, [&](const TQORPairMatch& Pair) {
+        return (Chosen && Pair.From.Measurement != *Chosen) ||
+               (CompositeOnly && !Converter.IsComposite(Pair.From.Measurement, Pair.From.Unit));
+    });
     if (Pairs.empty()) {
         return false;
     }
     if (Pairs.front().Problem != eppNone) {
         const TQORPairMatch& Pair = Pairs.front();
+        if (!ReadValue(Pair.From, ValueText).Value) {
+            return false; // not a value: the text divides elsewhere
+        }
         const std::string_view Ambiguous = Pair.Problem == eppAmbiguousFrom ? Name : TargetText;
         Query.Error = {.Status = ersAmbiguousUnit,
                        .Message = "\"" + std::string(Ambiguous) + "\" names " +

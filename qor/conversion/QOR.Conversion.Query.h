@@ -69,7 +69,7 @@ private:
     // A value and one unit name, and a target that names a unit: true when that gives readings or a name
     // to choose a unit for.
     bool ReadPairs(std::string_view Quantity, std::string_view Target, TQORConversionQuery& Query) const;
-    bool ReadPair(std::string_view Value, std::string_view Name, std::string_view Target,
+    bool ReadPair(std::string_view Value, std::string_view Name, std::string_view Target, bool CompositeOnly,
                   TQORConversionQuery& Query) const;
     TQORValueRead ReadValue(TQORUnitRef Unit, std::string_view Text) const;
     void ReadQuantity(std::string_view Quantity, std::string_view Target, bool Reciprocal,
