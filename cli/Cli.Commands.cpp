@@ -141,8 +141,20 @@ TExitStatus Eval(TSession& Session, std::ostream& Out, std::ostream& Err) {
     TQORCalcEngine& Engine = Session.Engine();
     Engine.SetIgnoreError(false);
     const TQOREvaluation Evaluation = Engine.Evaluate(Expression);
-    const long double Value = Evaluation.Value;
-    const std::string& Error = Evaluation.ErrorText;
+    long double Value = Evaluation.Value;
+    std::string Error = Evaluation.ErrorText;
+    // An expression the calculator cannot read may be a quantity with units: its value in SI units.
+    std::optional<TQORQuantityValue> Quantity;
+    if (!Error.empty()) {
+        const TQORQuantityRead Read = Session.Quantities().Read(Expression);
+        if (Read.HasUnits) {
+            Quantity = Read.Quantity;
+            Error = Read.Ok() && !Read.Quantity ? Session.Quantities().Read(Expression + " + 0").Error.Message
+                                                : Read.Error.Message;
+            Value = Quantity ? Quantity->Value : 0;
+        }
+    }
+    const std::string Unit = Quantity ? Session.SIUnitName(Quantity->Dimension) : std::string();
     std::string Text;
     if (Session.Options().Json) {
         TJsonWriter Json(Text);
@@ -151,13 +163,17 @@ TExitStatus Eval(TSession& Session, std::ostream& Out, std::ostream& Err) {
         if (Error.empty()) {
             Json.NumberField("value", static_cast<double>(Value));
             Json.Field("text", Session.Formatter().ExtendedToStr(Value));
+            if (Quantity) {
+                Json.Field("unit", Unit);
+                Json.Field("dimension", Session.Quantities().KindOf(Quantity->Dimension));
+            }
         } else {
             Json.Field("error", Error);
         }
         Json.EndObject();
         Text += '\n';
     } else if (Error.empty()) {
-        Text = Session.Formatter().ExtendedToStr(Value) + '\n';
+        Text = Session.Formatter().ExtendedToStr(Value) + (Unit.empty() ? "" : " " + Unit) + '\n';
     }
     Out << Text;
     if (!Error.empty()) {

@@ -11,11 +11,13 @@ writes numbers the way the Ridezuri Ror application does.
 
 Commands:
   convert VALUE FROM TO   convert one value ("convert -" reads conversions from standard input)
-  batch                   convert one VALUE<TAB>FROM<TAB>TO per line of standard input
+  convert "QUANTITY in TARGET"
+                          convert a quantity with its units (5 ft 3 in in cm, 60 mph * 2 h in km)
+  batch                   convert one conversion per line of standard input
   measurements            list the measurements
   units MEASUREMENT       list the units of a measurement
   search TEXT             find units whose name or abbreviation contains TEXT
-  eval EXPRESSION         evaluate an expression with the calculator
+  eval EXPRESSION         evaluate an expression with the calculator, or a quantity with units
   awg                     American wire gauges: diameters and cross-sections
   paper                   paper and envelope sizes with their areas
   prefixes                the metric prefixes
@@ -46,26 +48,50 @@ or ambiguous.
 )";
 
 constexpr std::string_view ConvertHelp = R"(Usage: ridezuri convert [OPTIONS] VALUE FROM TO
+       ridezuri convert [OPTIONS] QUANTITY TARGET
+       ridezuri convert [OPTIONS] "QUANTITY in TARGET"
        ridezuri convert [OPTIONS] -
 
-Converts VALUE from unit FROM to unit TO and prints the conversion line as the application's log writes
-it, for example "5.0000 Miles = 8.0467 Kilometres".
+Converts a value or a quantity and prints the conversion line as the application's log writes it.
 
-VALUE is a number, a mixed number ("3 3/8"), an expression (2*3, 1.5e3+1, sqrt(2)), or a composite text
-when FROM is a composite unit ("5 ft 3 in", "5ft 3 3/8in", "10° 20' 30\"", "1 d 2 h 3 m 4 s", "5 3"); a
-number without a unit is the part after the one before it, and a composite text with anything left unread
-fails. A composite TO unit is written as the application writes it. Quote values and unit names that
-contain blanks.
+  convert 5 miles km                     5.0000 Miles = 8.0467 Kilometres
+  convert 5ft in cm                      5.0000 Feet = 152.4000 Centimetres
+  convert "5'10\" in cm"                 5'10" = 177.8000 Centimetres
+  convert "5 ft 3 in" cm                 5 ft 3 in = 160.0200 Centimetres
+  convert "60 mph * 2 h in km"           60 mph * 2 h = 193.1213 Kilometres
+  convert "1 ft*lbf in J"                1 ft*lbf = 1.3558 Joules
+  convert "12:30:15 in s"                12:30:15 = 45,015.0000 Seconds
+  convert "12 km/h in min/km"            12 km/h = 5.0000 min/km
+  convert "1.7 m in feet/inches"         1.7000 Metres = 5ft 6.9291in Feet / Inches
+  convert "100 degC in degF"             100.0000 Celsius = 212.0000 Fahrenheit
+
+VALUE FROM TO: VALUE is a number, a mixed number ("3 3/8"), an expression (2*3, 1.5e3+1, sqrt(2)), or a
+composite text when FROM is a composite unit ("5 ft 3 in", "5ft 3 3/8in", "10° 20' 30\"", "1 d 2 h 3 m 4 s",
+"5 3"); a number without a unit is the part after the one before it, and a composite text with anything
+left unread fails. A composite TO unit is written as the application writes it.
+
+QUANTITY names its units: numbers with units side by side add up ("5 ft 3 in", "1 h 36 min"), ' and " are
+feet and inches, colons write times (h:mm, h:mm:ss); * / ^ (whole powers), brackets and "per" build
+units ("N m", "kg m/s^2", "ft*lbf", "sq ft"), + and - add quantities of one kind, and the calculator's
+functions take plain numbers (sin also angles). Inside a quantity the symbols in general use keep their
+meaning and case (m, s, min, h, g, t, L, J, MJ, mJ). TARGET is a unit, a composite unit or a unit
+expression (m/s, L/100km, min/km); a quotient also takes the reciprocal of a quantity of the inverse kind
+(a pace for a speed). The quantity and the target are of one kind, or the error names both kinds. A
+temperature scale, a reciprocal fuel unit or a composite unit stands only alone with one number
+("100 °C in °F", "30 mpg (US) in L/100 km"); in arithmetic use kelvin, or --difference.
+
+A one-text conversion divides at the last "in", "to", "into", "as", "=" or "->" that gives a reading, or
+between two words when only one division reads. A value and one unit name into a unit converts by the
+catalogue's rule; when the two names fit units of several measurements (1 C F: Celsius or coulombs) the
+command lists the readings, the likelier first, and -m chooses.
 
 A unit is named by its English name (International or US spelling, singular or plural) or its
 abbreviation, case and blanks ignored ("feet/inches" names "Feet / Inches"), or spelt on a plain keyboard:
-m2, m^2, sq m, cu ft, degC, um (micro as u), light-year. A name or abbreviation as written wins over
-other spellings ("F" is the faraday, "degF" the degree Fahrenheit), and a unique part of a name counts only
-when nothing matches whole. A value, its units and "in" or "to" may be given as separate words when only
-one reading names two units (convert 5 ft in cm). When a name fits several measurements, the one that
-holds both units is chosen. An abbreviation that several units of one measurement share names the
-unqualified one (ft: Feet, not Feet (US Survey)) or, when they all have one size, the first; otherwise the
-unit is ambiguous and the candidates are listed (nmi: the UK, US and other nautical miles).
+m2, m^2, sq m, cu ft, degC, C (a degree sign left out), um (micro as u), light-year. A name or
+abbreviation as written wins over other spellings, and a unique part of a name counts only when nothing
+matches whole. An abbreviation that several units of one measurement share names the unqualified one
+(ft: Feet, not Feet (US Survey)) or, when they all have one size, the first; otherwise the unit is
+ambiguous and the candidates are listed (nmi: the UK, US and other nautical miles).
 
 "convert -" reads one conversion per line of standard input, like the batch command.
 
@@ -78,18 +104,19 @@ Options:
                     8, 16, 32 or 64 ("5ft 3 3/8in"); "≈" in front marks a rounded fraction
   --degrees, --radians, --grads
                     angle mode of functions in VALUE (default radians)
-  --json            one object: input, measurement, value, units, result and its text, or the error
+  --json            one object: the input, the measurement, value, units, result and its text (for a
+                    quantity: its text, its kind in words, the target and the result), or the error
   and the number display options of ridezuri --help.
 
-Exit status: 0 success; 1 the value or the conversion failed (for example "Division by Zero");
-2 wrong usage, or an unknown or ambiguous unit.
+Exit status: 0 success; 1 the value or the conversion failed (for example "Division by Zero", or
+quantities of different kinds); 2 wrong usage, or an unknown or ambiguous unit.
 )";
 
 constexpr std::string_view BatchHelp = R"(Usage: ridezuri batch [OPTIONS] < FILE
        ridezuri convert [OPTIONS] - < FILE
 
-Reads one conversion per line of standard input: VALUE<TAB>FROM<TAB>TO, or VALUE FROM TO separated by
-blanks when only one reading names two units. Writes one line per input line as it goes: the conversion
+Reads one conversion per line of standard input: VALUE<TAB>FROM<TAB>TO, QUANTITY<TAB>TARGET, or a text
+as "convert" reads one ("5 ft 3 in in cm", "2 mi km"). Writes one line per input line as it goes: the conversion
 line (or the result with --terse, or a JSON object with --json). A line that fails is reported on
 standard error with its line number ("ridezuri: line 3: Division by Zero"), leaves an empty output line
 (no object with --json: the error object instead), and the rest goes on. Empty lines stay empty.
@@ -124,6 +151,10 @@ Evaluates EXPRESSION with the calculator's expression evaluator (operators + - *
 sin cos tan and their inverse and hyperbolic forms, log ln lg2 sqrt abs floor ceil sign gamma...) and
 prints the value with the number display options, or the calculator's error message on standard error.
 Angles are in radians unless --degrees or --grads is given.
+
+An expression with units is a quantity (see ridezuri help convert): its value is printed in the coherent
+SI unit of its kind, with the unit written out ("2 ft + 3 in" gives 0.6858 Metres, "1 kW h" 3,600,000.0000
+Joules, "furlong/fortnight" 0.0002 Metres per Second); --json adds the unit and the kind in words.
 
 Exit status: 0 success; 1 the evaluation failed; 2 wrong usage.
 )";

@@ -217,6 +217,13 @@ std::string TSession::ResultText(const std::optional<TUnitRef>& Unit, long doubl
                : FConverter->ValueToStr(Unit->Measurement, Unit->Unit, Result);
 }
 
+std::string TSession::SIUnitName(const TQORDimension& Dimension) const {
+    if (const std::optional<TUnitRef> Unit = QORSIUnit(*FConverter, Dimension)) {
+        return FConverter->UnitText(Unit->Measurement, Unit->Unit, utfName);
+    }
+    return QORDimensionSymbols(Dimension);
+}
+
 const std::string& TSession::UnitText(TUnitRef Unit, bool Abbrev) const {
     const int Key = ((Unit.Measurement * 1024) + Unit.Unit) * 2 + (Abbrev ? 1 : 0);
     const auto Known = FUnitTexts.find(Key);

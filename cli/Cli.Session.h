@@ -59,6 +59,9 @@ public:
     // A result as the to field shows it: in a unit of the catalogue (its parts for a composite unit, a
     // fraction of an inch with --fraction), or a number alone for a unit expression.
     std::string ResultText(const std::optional<TUnitRef>& Unit, long double Value) const;
+    // The coherent SI unit of a dimension written out: the name of the catalogue's unit of it ("Metres",
+    // "Joules"), else the base units' symbols ("m·kg/s"); empty for a plain number.
+    std::string SIUnitName(const qor::TQORDimension& Dimension) const;
 
 private:
     double ReadComposite(TUnitRef Unit, std::string_view Text) const;

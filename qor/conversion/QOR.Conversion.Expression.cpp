@@ -185,8 +185,12 @@ public:
             return std::nullopt;
         }
         const std::size_t Begin = Tok.Begin;
-        // Not when the rest is plainly arithmetic: no name holds "+", "*" or "^", or a number after a blank.
+        // Not when the rest is plainly arithmetic: no name holds "+", "*" or "^", or a number after a blank;
+        // and "pi" is the number here, as in the calculator.
         const std::string_view Rest = S.substr(Begin);
+        if (Rest == "pi" || Rest == "π") {
+            return std::nullopt;
+        }
         for (std::size_t I = 0; I < Rest.size(); ++I) {
             if (Rest[I] == '+' || Rest[I] == '*' || Rest[I] == '^' ||
                 (I > 0 && QORIsBlank(Rest[I - 1]) && QORIsDigit(Rest[I]))) {
@@ -973,6 +977,30 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------------------
+
+TQORUnitRef QORMeasurementSIUnit(const TQORUnitConversion& Converter, TQORMeasurement Measurement) {
+    const TQORUnitTable& Table = Converter.ConversionClass(Measurement)->Table();
+    for (const TQORUnitRow& Row : Table.Rows) {
+        if (Row.Rule == nullptr && std::fabs(QORFactorInSI(Table, Row.Unit) - 1) < 1e-15L) {
+            return {Measurement, Row.Unit};
+        }
+    }
+    return {Measurement, Table.Held};
+}
+
+std::optional<TQORUnitRef> QORSIUnit(const TQORUnitConversion& Converter, const TQORDimension& Dimension) {
+    for (int M = 0; M < QORMeasurementCount; ++M) {
+        const auto Measurement = static_cast<TQORMeasurement>(M);
+        const TQORUnitTable& Table = Converter.ConversionClass(Measurement)->Table();
+        if (Table.Dimension == Dimension && !Dimension.Dimensionless()) {
+            const TQORUnitRef Unit = QORMeasurementSIUnit(Converter, Measurement);
+            if (std::fabs(QORFactorInSI(Table, Unit.Unit) - 1) < 1e-15L) {
+                return Unit;
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 TQORQuantityReader::TQORQuantityReader(const TQORUnitConversion& Converter, const TQORUnitMatcher& Matcher,
                                        const TFormatSettings& Settings)

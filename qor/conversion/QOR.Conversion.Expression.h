@@ -113,6 +113,13 @@ struct TQORReadOptions {
     std::span<const TQORUnitRef> ColonUnits{};
 };
 
+// The unit of a measurement whose factor to the coherent SI unit is 1 (the first such), else the held unit
+// (fuel consumption has no SI unit of its own).
+TQORUnitRef QORMeasurementSIUnit(const TQORUnitConversion& Converter, TQORMeasurement Measurement);
+// The coherent SI unit of a dimension as a unit of the catalogue: in the first measurement of that
+// dimension; none when no measurement has it or its SI unit is not listed.
+std::optional<TQORUnitRef> QORSIUnit(const TQORUnitConversion& Converter, const TQORDimension& Dimension);
+
 class TQORQuantityReader {
 public:
     // The converter, the matcher and the settings are observed; they must outlive the reader.

@@ -406,17 +406,10 @@ void TQORConversionReader::ReadQuantity(std::string_view Quantity, std::string_v
 
 TQORUnitRef TQORConversionReader::ShownFrom(TQORMeasurement Measurement,
                                             const std::optional<TQORUnitRef>& First) const {
-    const TQORUnitConversion& Converter = FReader.Converter();
     if (First && First->Measurement == Measurement) {
         return *First;
     }
-    const TQORUnitTable& Table = Converter.ConversionClass(Measurement)->Table();
-    for (const TQORUnitRow& Row : Table.Rows) {
-        if (Row.Rule == nullptr && std::fabs(QORFactorInSI(Table, Row.Unit) - 1) < 1e-15L) {
-            return {Measurement, Row.Unit};
-        }
-    }
-    return {Measurement, Table.Held};
+    return QORMeasurementSIUnit(FReader.Converter(), Measurement);
 }
 
 } // namespace qor
