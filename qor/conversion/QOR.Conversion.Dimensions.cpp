@@ -30,13 +30,12 @@ static_assert([] {
 
 // The power as superscript digits ("²", "¹²"); nothing for 1.
 std::string Superscript(int Power) {
-    static constexpr std::string_view Digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
     if (Power == 1) {
         return {};
     }
     std::string Result;
     for (const char C : std::to_string(Power)) {
-        Result += Digits[C - '0'];
+        Result += QORSuperscriptDigits[C - '0'];
     }
     return Result;
 }

@@ -104,6 +104,9 @@ private:
     std::array<std::int8_t, QORBaseQuantityCount> FExponents{};
 };
 
+// The digits 0 to 9 as superscripts, as powers are written ("m²").
+inline constexpr std::string_view QORSuperscriptDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+
 // The dimension as its base quantities' words with powers: "length", "mass·length²/time²",
 // "1/time"; "dimensionless" for none.
 std::string QORDimensionWords(const TQORDimension& Dimension);

@@ -5,6 +5,7 @@
 #include "QOR.Conversion.Components.h"
 #include "QOR.Conversion.Distance.h"
 #include "QOR.Conversion.Time.h"
+#include "QOR.Conversion.Tokens.h"
 #include "QOR.Formatters.Numeric.h"
 #include "QOR.Text.h"
 
@@ -18,101 +19,11 @@ namespace qor {
 
 namespace {
 
+using TTok = TQORTokenKind;
+using TToken = TQORToken;
+
 // Brackets and powers nest at most this deep: deeper text is refused rather than read on the stack.
 constexpr int MaxDepth = 200;
-
-enum class TTok : unsigned char {
-    End,
-    Number,
-    Word,
-    Plus,
-    Minus,
-    Times,
-    Divide,
-    Power,
-    Open,
-    Close,
-    Colon,
-    Prime,       // ' after a number
-    DoublePrime, // " after a number
-    Invalid
-};
-
-struct TToken {
-    TTok Kind = TTok::End;
-    std::size_t Begin = 0;
-    std::size_t End = 0;
-    bool BlankBefore = false;
-    long double Value = 0; // of a number
-    bool Whole = false;    // a number written as digits only
-};
-
-// Multi-byte characters that are operators, not letters of a name.
-struct TSymbolChar {
-    std::string_view Text;
-    TTok Kind;
-};
-constexpr TSymbolChar SymbolChars[] = {
-    {"·", TTok::Times}, {"×", TTok::Times}, {"⋅", TTok::Times},       {"÷", TTok::Divide},
-    {"−", TTok::Minus}, {"′", TTok::Prime}, {"″", TTok::DoublePrime},
-};
-
-constexpr std::string_view Superscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-
-bool StartsWithSymbolChar(std::string_view Rest, TSymbolChar& Found) {
-    for (const TSymbolChar& Symbol : SymbolChars) {
-        if (Rest.starts_with(Symbol.Text)) {
-            Found = Symbol;
-            return true;
-        }
-    }
-    return false;
-}
-
-// A character that can be part of a unit's name: letters of any script (bytes of UTF-8 sequences that
-// are not operators), and a few marks names are written with.
-bool NameByte(std::string_view Text, std::size_t I) {
-    const char C = Text[I];
-    if (QORIsLetter(C) || C == '_' || C == '%' || C == '$' || C == '#') {
-        return true;
-    }
-    if (static_cast<unsigned char>(C) >= 0x80) {
-        TSymbolChar Symbol;
-        return !StartsWithSymbolChar(Text.substr(I), Symbol);
-    }
-    return false;
-}
-
-std::size_t CharLength(std::string_view Text, std::size_t I) {
-    const auto Byte = static_cast<unsigned char>(Text[I]);
-    std::size_t Length = Byte < 0x80 ? 1 : Byte >= 0xF0 ? 4 : Byte >= 0xE0 ? 3 : Byte >= 0xC0 ? 2 : 1;
-    return std::min(Length, Text.size() - I);
-}
-
-// The words of names run over letters, digits after a letter ("m2", "lp100k"), and a hyphen, dot or
-// apostrophe between letters ("light-year", "a.u.", "Baker's").
-std::size_t WordEnd(std::string_view Text, std::size_t I) {
-    while (I < Text.size()) {
-        const char C = Text[I];
-        if (NameByte(Text, I)) {
-            I += CharLength(Text, I);
-        } else if (QORIsDigit(C) && I > 0) {
-            ++I;
-        } else if ((C == '-' || C == '\'') && I + 1 < Text.size() && NameByte(Text, I + 1)) {
-            ++I;
-        } else if (C == '.' && (I + 1 == Text.size() || NameByte(Text, I + 1) || !QORIsDigit(Text[I + 1]))) {
-            // "a.u." and "fl.oz", but not the decimal point of a number that follows
-            if (I + 1 < Text.size() && !NameByte(Text, I + 1) && !QORIsBlank(Text[I + 1]) &&
-                Text[I + 1] != ')') {
-                break;
-            }
-            ++I;
-        } else {
-            break;
-        }
-    }
-    return I;
-}
 
 std::string Quoted(std::string_view Text) {
     return "\"" + std::string(Text) + "\"";
@@ -134,7 +45,10 @@ bool WholePower(long double Value, int& Power) {
 
 class TQORQuantityReader::TParser {
 public:
-    TParser(const TQORQuantityReader& Reader, std::string_view Text) : R(Reader), S(Text) { Next(); }
+    TParser(const TQORQuantityReader& Reader, std::string_view Text)
+        : R(Reader), S(Text), Lexer(Text, Reader.FSettings), Tok(Lexer.Token()) {
+        Next();
+    }
 
     // An operand as read: its value, where it stands in the text, and what the caller needs to know.
     struct TOperand {
@@ -208,8 +122,8 @@ public:
 private:
     const TQORQuantityReader& R;
     std::string_view S;
-    std::size_t Pos = 0;
-    TToken Tok{};
+    TQORTokenizer Lexer;
+    const TToken& Tok;
     bool Quotient = false;
     bool AfterDegree = false; // in a sum of parts after a degree sign: ' and " are of arc
 
@@ -225,135 +139,12 @@ private:
         }
     }
 
-    // ---- Tokens
-
+    // The next token; a number the number reader refuses is the error.
     void Next() {
-        const std::size_t Start = Pos;
-        while (Pos < S.size() && QORIsBlank(S[Pos])) {
-            ++Pos;
+        Lexer.Next();
+        if (Tok.Kind == TTok::Invalid && !Tok.Error.empty()) {
+            Fail(ersSyntax, Tok.Error);
         }
-        Tok = {};
-        Tok.BlankBefore = Pos > Start || Pos == 0;
-        Tok.Begin = Pos;
-        if (Pos >= S.size()) {
-            Tok.Kind = TTok::End;
-            Tok.End = Pos;
-            return;
-        }
-        const char C = S[Pos];
-        const std::string_view Rest = S.substr(Pos);
-        TSymbolChar Symbol;
-        if (QORIsDigit(C) || StartsNumber(Rest)) {
-            ReadNumber();
-            return;
-        }
-        if (StartsWithSymbolChar(Rest, Symbol)) {
-            Tok.Kind = Symbol.Kind;
-            Pos += Symbol.Text.size();
-        } else if (NameByte(S, Pos)) {
-            Tok.Kind = TTok::Word;
-            Pos = WordEnd(S, Pos);
-        } else {
-            ++Pos;
-            switch (C) {
-            case '+':
-                Tok.Kind = TTok::Plus;
-                break;
-            case '-':
-                Tok.Kind = TTok::Minus;
-                break;
-            case '*':
-                Tok.Kind = Pos < S.size() && S[Pos] == '*' ? TTok::Power : TTok::Times;
-                Pos += Tok.Kind == TTok::Power ? 1 : 0;
-                break;
-            case '/':
-                Tok.Kind = TTok::Divide;
-                break;
-            case '^':
-                Tok.Kind = TTok::Power;
-                break;
-            case '(':
-                Tok.Kind = TTok::Open;
-                break;
-            case ')':
-                Tok.Kind = TTok::Close;
-                break;
-            case ':':
-                Tok.Kind = TTok::Colon;
-                break;
-            case '\'':
-                Tok.Kind = TTok::Prime;
-                break;
-            case '"':
-                Tok.Kind = TTok::DoublePrime;
-                break;
-            default:
-                Tok.Kind = TTok::Invalid;
-                break;
-            }
-        }
-        Tok.End = Pos;
-    }
-
-    bool StartsNumber(std::string_view Rest) const {
-        const std::string_view Decimal = R.FSettings.DecimalSeparator;
-        return !Decimal.empty() && Rest.starts_with(Decimal) && Rest.size() > Decimal.size() &&
-               QORIsDigit(Rest[Decimal.size()]);
-    }
-
-    // The extent of a number: digits with the locale's decimal and grouping marks, and an exponent. The
-    // core's number reader then reads it, and refuses what is not a number ("1.5.2", "1,5" when "," groups
-    // by threes).
-    void ReadNumber() {
-        const std::string_view Decimal = R.FSettings.DecimalSeparator;
-        const std::string_view Grouping = R.FSettings.ThousandSeparator;
-        const std::size_t Begin = Pos;
-        bool Whole = true;
-        while (Pos < S.size()) {
-            const std::string_view Rest = S.substr(Pos);
-            if (QORIsDigit(S[Pos])) {
-                ++Pos;
-            } else if (!Decimal.empty() && Rest.starts_with(Decimal) && Rest.size() > Decimal.size() &&
-                       QORIsDigit(Rest[Decimal.size()])) {
-                Pos += Decimal.size();
-                Whole = false;
-            } else if (!Decimal.empty() && Rest.starts_with(Decimal) && Pos > Begin &&
-                       (Rest.size() == Decimal.size() || !NameByte(S, Pos + Decimal.size()))) {
-                Pos += Decimal.size(); // "5." is five
-                Whole = false;
-            } else if (!Grouping.empty() && !QORIsBlank(Grouping.front()) && Rest.starts_with(Grouping) &&
-                       Rest.size() > Grouping.size() && QORIsDigit(Rest[Grouping.size()])) {
-                Pos += Grouping.size();
-            } else {
-                break;
-            }
-        }
-        // An exponent only where digits follow: "2EB" is two exabytes.
-        if (Pos < S.size() && (S[Pos] == 'e' || S[Pos] == 'E')) {
-            std::size_t At = Pos + 1;
-            if (At < S.size() && (S[At] == '+' || S[At] == '-')) {
-                ++At;
-            }
-            if (At < S.size() && QORIsDigit(S[At])) {
-                while (At < S.size() && QORIsDigit(S[At])) {
-                    ++At;
-                }
-                if (At == S.size() || !NameByte(S, At)) {
-                    Pos = At;
-                    Whole = false;
-                }
-            }
-        }
-        Tok.Kind = TTok::Number;
-        Tok.End = Pos;
-        Tok.Whole = Whole;
-        const std::string_view Text = S.substr(Begin, Pos - Begin);
-        long double Value = 0;
-        if (!TolerantStrToFloat(R.FSettings, Text, Value) || !std::isfinite(Value)) {
-            Tok.Kind = TTok::Invalid;
-            Fail(ersSyntax, "cannot read the number " + Quoted(Text));
-        }
-        Tok.Value = Value;
     }
 
     // ---- Grammar
@@ -653,8 +444,7 @@ private:
         }
         // A mixed number: a whole number, a blank, a proper fraction.
         if (Whole && Tok.Kind == TTok::Number && Tok.Whole && Tok.BlankBefore) {
-            const std::size_t SavedPos = Pos;
-            const TToken Saved = Tok;
+            const TQORTokenizer::TMark Saved = Lexer.Mark();
             TOperand Part{.Begin = Tok.Begin, .End = Tok.End};
             Part.Q.Value = Tok.Value;
             Next();
@@ -666,16 +456,14 @@ private:
             if (Failed()) {
                 return Result;
             }
-            Pos = SavedPos;
-            Tok = Saved;
+            Lexer.Reset(Saved);
         }
         return Result;
     }
 
     // "/" and a number right after a number: one number.
     bool Fraction(TOperand& Number) {
-        if (Tok.Kind != TTok::Divide || Tok.BlankBefore || Pos >= S.size() ||
-            !(QORIsDigit(S[Pos]) || StartsNumber(S.substr(Pos)))) {
+        if (Tok.Kind != TTok::Divide || Tok.BlankBefore || !Lexer.NumberFollows()) {
             return false;
         }
         Next();
@@ -756,17 +544,15 @@ private:
             return Result;
         }
         if (R.FOptions.Functions) {
-            const std::size_t SavedPos = Pos;
-            const TToken Saved = Tok;
+            const TQORTokenizer::TMark Saved = Lexer.Mark();
             Next();
             if (Tok.Kind == TTok::Open) {
-                std::optional<TOperand> Applied = Function(Word, Saved.Begin, Depth);
+                std::optional<TOperand> Applied = Function(Word, Saved.Token.Begin, Depth);
                 if (Applied || Failed()) {
                     return Applied.value_or(TOperand{});
                 }
             }
-            Pos = SavedPos;
-            Tok = Saved;
+            Lexer.Reset(Saved);
         }
         return UnitAtom();
     }
@@ -812,8 +598,7 @@ private:
             std::size_t End;
         };
         std::vector<TWord> Words;
-        const std::size_t SavedPos = Pos;
-        const TToken Saved = Tok;
+        const TQORTokenizer::TMark Saved = Lexer.Mark();
         while (Tok.Kind == TTok::Word && (Words.empty() || !IsWord("per"))) {
             Words.push_back({Tok.Begin, Tok.End});
             Next();
@@ -860,14 +645,12 @@ private:
                 return {};
             }
             if (Found > 0) {
-                Pos = SavedPos;
-                Tok = Saved;
+                Lexer.Reset(Saved);
                 return UnitOperand(Unit, Begin, End);
             }
         }
         // Nothing from the first word: "sq"/"cu" before a unit, a power written after one ("s2", "s²").
-        Pos = SavedPos;
-        Tok = Saved;
+        Lexer.Reset(Saved);
         const std::string_view First = S.substr(Begin, Words.front().End - Begin);
         const std::string Lower = QORLowered(First);
         for (const auto& [Prefix, Power] : std::array<std::pair<std::string_view, int>, 4>{
@@ -892,8 +675,8 @@ private:
             --Split;
         }
         for (int Digit = 2; Digit <= 3 && Split == First.size(); ++Digit) {
-            if (First.ends_with(Superscripts[Digit])) {
-                Split = First.size() - Superscripts[Digit].size();
+            if (First.ends_with(QORSuperscriptDigits[Digit])) {
+                Split = First.size() - QORSuperscriptDigits[Digit].size();
                 Power = Digit;
             }
         }
