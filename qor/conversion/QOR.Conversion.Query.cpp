@@ -121,6 +121,10 @@ TQORConversionQuery TQORConversionReader::Read(std::string_view Text) const {
     TQORConversionQuery Found;
     for (std::size_t J = 1; J < Words.size(); ++J) {
         const std::string_view Quantity = Trimmed.substr(0, Words[J].Begin);
+        // Without "in" a quantity has a number: "nautical mile" is a unit's name, not a conversion.
+        if (std::none_of(Quantity.begin(), Quantity.end(), QORIsDigit)) {
+            continue;
+        }
         // Reciprocals only where the user said what to convert into ("ft/in cm" is no pace).
         TQORConversionQuery Query = ReadDivided(Quantity, Trimmed.substr(Words[J].Begin), false);
         if (Query.Readings.empty()) {
