@@ -13,10 +13,9 @@ namespace {
 
 using namespace qor;
 
-constexpr std::array<THelpTopic, 11> Written = {
-    htContents,           htMainWindow,  htCalculator, htUnits,
-    htSignificantFigures, htWireGauges,  htPaperSizes, htMetricPrefixes,
-    htGeometry,           htHiddenUnits, htComments};
+constexpr std::array<THelpTopic, 12> Written = {
+    htContents,   htMainWindow, htCalculator,     htUnits,    htQuantities,  htSignificantFigures,
+    htWireGauges, htPaperSizes, htMetricPrefixes, htGeometry, htHiddenUnits, htComments};
 
 // In the order of TQORMeasurement.
 constexpr std::array<int, QORMeasurementCount> MeasurementTopics = {

@@ -22,6 +22,7 @@ enum THelpTopic : int {
     htMainWindow = 10300, // also the conversions page
     htCalculator = 10350,
     htUnits = 10450,
+    htQuantities = 10460, // typing conversions and quantities with units
     htSignificantFigures = 10700,
     htWireGauges = 10800,
     htPaperSizes = 10850,
