@@ -64,6 +64,7 @@ public:
 TConversionsForm::TConversionsForm(QWidget* Parent)
     : TModulePage(Parent, htMainWindow), FState(GeneralDM->Converter(), GeneralDM->QORCalculator()) {
     setObjectName(QStringLiteral("ConversionsForm"));
+    FState.SetQuantityReaders(&GeneralDM->Quantities());
     setWindowTitle(QStringLiteral("Conversions"));
     CreateToolBar();
     CreateHeader();

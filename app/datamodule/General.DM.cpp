@@ -3,6 +3,7 @@
 #include "General.Components.h"
 #include "General.Help.h"
 #include "General.Hints.h"
+#include "General.QuickFind.h"
 #include "General.Style.h"
 #include "General.UpdateCheck.h"
 #include "QOR.Conversion.Components.h"
@@ -52,6 +53,12 @@ TGeneralDM::TGeneralDM(const TRevizuLocations& Locations)
     FHintCtrl = std::make_unique<THintCtrl>();
     FHelp = std::make_unique<THelpCtrl>();
     GeneralDM = this;
+}
+
+TQuantityReaders& TGeneralDM::Quantities() {
+    if (FQuantities == nullptr)
+        FQuantities = std::make_unique<TQuantityReaders>(*FConverter, *FCalculator);
+    return *FQuantities;
 }
 
 TGeneralDM::~TGeneralDM() {

@@ -29,6 +29,7 @@ namespace revizu {
 
 class THelpCtrl;
 class THintCtrl;
+class TQuantityReaders;
 class TUpdateCheck;
 
 // The save dialog of the conversion log.
@@ -53,6 +54,9 @@ public:
     qor::TQORFormatter& DefFormatter() const { return *FFormatter; }
     qor::TQORUICtrl& DefUICtrl() const { return *FUICtrl; }
     qor::TQORCalculator& QORCalculator() const { return *FCalculator; }
+    // The readers of quantities with units over the converter and the calculator, shared by the quick
+    // search and the from field; built at first use.
+    TQuantityReaders& Quantities();
     qor::TQORStoreCtrl& StoreCtrl() const { return *FStore; }
     THintCtrl& HintCtrl() const { return *FHintCtrl; }
     THelpCtrl& Help() const { return *FHelp; }
@@ -117,6 +121,7 @@ private:
     std::unique_ptr<qor::TQORUnitConversion> FConverter;
     std::unique_ptr<qor::TQORUICtrl> FUICtrl;
     std::unique_ptr<qor::TQORCalculator> FCalculator;
+    std::unique_ptr<TQuantityReaders> FQuantities;
     std::unique_ptr<qor::TQORStoreCtrl> FStore;
     std::unique_ptr<TRevizuSecretStore> FSecrets;
     std::unique_ptr<TUpdateCheck> FHttpGet;

@@ -1,6 +1,8 @@
 #include "Main.QuickSearch.h"
 
 #include "General.DM.h"
+#include "General.Help.h"
+#include "General.HelpTopics.h"
 #include "QOR.Text.h"
 #include "Revizu.Accessible.h"
 
@@ -31,9 +33,12 @@ TQuickSearch::TQuickSearch(QWidget* Parent) : QWidget(Parent) {
     SearchEdit->setObjectName(QStringLiteral("QuickSearchEdit"));
     SearchEdit->setPlaceholderText(QStringLiteral("Find a unit, or 5 ft in cm"));
     SearchEdit->setClearButtonEnabled(true);
-    SearchEdit->setToolTip(QStringLiteral("Find any unit of any measurement by its name or abbreviation, and "
-                                          "go to it with Enter.<br>A conversion typed as words (5 ft in cm) "
-                                          "converts at once."));
+    SearchEdit->setToolTip(
+        QStringLiteral("Find any unit of any measurement by its name or abbreviation, and "
+                       "go to it with Enter (Ctrl+F comes here).<br>A conversion converts as "
+                       "you type: 5 ft in cm, 5'10\" in cm, 60 mph * 2 h in km.<br>F1: "
+                       "every way to type a conversion."));
+    SetHelpTopic(SearchEdit, htQuantities);
     CandidatesLB = new TFocusHonestView<QListWidget>(this);
     CandidatesLB->setObjectName(QStringLiteral("QuickCandidatesLB"));
     CandidatesLB->setUniformItemSizes(true);
@@ -58,7 +63,7 @@ TQuickSearch::TQuickSearch(QWidget* Parent) : QWidget(Parent) {
     connect(SearchEdit, &QLineEdit::returnPressed, this, &TQuickSearch::Go);
     connect(CandidatesLB, &QListWidget::itemActivated, this, [this](QListWidgetItem* Item) {
         if (FRecents.empty())
-            ChooseCandidate(CandidatesLB->row(Item));
+            ChooseRow(CandidatesLB->row(Item));
         else
             ChooseRecent(CandidatesLB->row(Item));
     });
@@ -71,6 +76,11 @@ TQuickSearch::~TQuickSearch() = default;
 void TQuickSearch::UpdateColours() {
     SearchEdit->setPalette(QApplication::palette());
     CandidatesLB->setPalette(QApplication::palette());
+}
+
+void TQuickSearch::FocusSearch() {
+    SearchEdit->setFocus(Qt::ShortcutFocusReason);
+    SearchEdit->selectAll();
 }
 
 void TQuickSearch::ShowResult(const QString& Text) {
@@ -121,15 +131,22 @@ void TQuickSearch::ChooseRecent(int Row) {
 
 void TQuickSearch::TextChanged(const QString& Text) {
     const qor::TQORUnitConversion& Converter = GeneralDM->Converter();
-    if (FMatcher == nullptr)
-        FMatcher = std::make_unique<qor::TQORUnitMatcher>(Converter);
     const std::string Typed = Text.toStdString();
-    FFound = QuickFind(*FMatcher, Converter, GeneralDM->QORCalculator(), Typed);
+    // A choice stands while its name is still typed.
+    std::erase_if(FChoices, [&](const qor::TQORNameChoice& Choice) {
+        return Typed.find(Choice.Name) == std::string::npos;
+    });
+    FFound = QuickFind(GeneralDM->Quantities(), Typed, FChoices);
     FRecents.clear();
-    QStringList Candidates;
+    QStringList Items;
     for (const qor::TQORUnitRef& Unit : FFound.Candidates)
-        Candidates << QString::fromStdString(QuickFindUnitText(Converter, Unit));
-    ShowList(FFound.Kind == qfCandidates ? Candidates : QStringList(), 0);
+        Items << QString::fromStdString(QuickFindUnitText(Converter, Unit));
+    if (FFound.Kind == qfReadings) {
+        for (const qor::TQORConversionReading& Reading : FFound.Readings)
+            Items << QString::fromStdString(QuickFindReadingText(Converter, Reading));
+    }
+    const bool Listed = FFound.Kind == qfCandidates || FFound.Kind == qfChoose || FFound.Kind == qfReadings;
+    ShowList(Listed ? Items : QStringList(), 0);
     if (Text.isEmpty())
         ShowRecents();
     switch (FFound.Kind) {
@@ -140,13 +157,22 @@ void TQuickSearch::TextChanged(const QString& Text) {
         ShowResult(QStringLiteral("Enter: ") +
                    QString::fromStdString(QuickFindUnitText(Converter, FFound.From)));
         break;
-    case qfConversion:
-        ShowResult(QStringLiteral("Enter: %1 %2 in %3")
-                       .arg(QString::fromStdString(FFound.Value),
-                            QString::fromStdString(
-                                Converter.UnitText(FFound.From.Measurement, FFound.From.Unit, qor::utfName)),
-                            QString::fromStdString(
-                                Converter.UnitText(FFound.To.Measurement, FFound.To.Unit, qor::utfName))));
+    case qfConversion: {
+        const qor::TQORConversionReading& Reading = FFound.Readings.front();
+        const QString Answer = QString::fromStdString(QuickAnswerText(Converter, Reading));
+        ShowResult(Reading.To ? Answer + QStringLiteral("\nEnter: show it on the page") : Answer);
+        break;
+    }
+    case qfReadings:
+        ShowResult(QStringLiteral("The names fit %1 measurements: choose one").arg(FFound.Readings.size()));
+        break;
+    case qfChoose:
+        ShowResult(QStringLiteral("\"%1\" names %2 units: choose one")
+                       .arg(QString::fromStdString(FFound.Name))
+                       .arg(FFound.Candidates.size()));
+        break;
+    case qfRefused:
+        ShowResult(QString::fromStdString(FFound.Message));
         break;
     case qfCandidates:
         ShowResult(QString());
@@ -164,14 +190,44 @@ void TQuickSearch::Go() {
         Q_EMIT UnitChosen(FFound.From);
         break;
     case qfConversion:
-        Q_EMIT ConversionTyped(FFound.From, FFound.To, QString::fromStdString(FFound.Value));
+        GoReading(FFound.Readings.front());
         break;
+    case qfReadings:
+    case qfChoose:
     case qfCandidates:
-        ChooseCandidate(CandidatesLB->currentRow());
+        ChooseRow(CandidatesLB->currentRow());
         break;
+    case qfRefused:
     case qfNothing:
         break;
     }
+}
+
+void TQuickSearch::ChooseRow(int Row) {
+    if (Row < 0)
+        return;
+    const auto Index = static_cast<std::size_t>(Row);
+    if (FFound.Kind == qfReadings && Index < FFound.Readings.size()) {
+        GoReading(FFound.Readings[Index]);
+    } else if (FFound.Kind == qfChoose && Index < FFound.Candidates.size()) {
+        // The name means the unit chosen; the conversion goes on when nothing else is left to choose.
+        FChoices.push_back({.Name = FFound.Name, .Unit = FFound.Candidates[Index]});
+        TextChanged(SearchEdit->text());
+        if (FFound.Kind == qfConversion)
+            GoReading(FFound.Readings.front());
+    } else {
+        ChooseCandidate(Row);
+    }
+}
+
+void TQuickSearch::GoReading(const qor::TQORConversionReading& Reading) {
+    if (!Reading.From || !Reading.To) {
+        ShowResult(QString::fromStdString(QuickAnswerText(GeneralDM->Converter(), Reading)) +
+                   QStringLiteral("\n%1 is no unit of a measurement: the answer stays here.")
+                       .arg(QString::fromStdString(Reading.Target)));
+        return;
+    }
+    Q_EMIT ConversionTyped(*Reading.From, *Reading.To, QString::fromStdString(Reading.Quantity));
 }
 
 void TQuickSearch::ChooseCandidate(int Row) {

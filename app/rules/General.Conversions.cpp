@@ -1,6 +1,7 @@
 #include "General.Conversions.h"
 
 #include "General.DS.h"
+#include "General.QuickFind.h"
 #include "QOR.Conversion.Currency.h"
 #include "QOR.Conversion.Fractions.h"
 #include "QOR.Formatters.Components.h"
@@ -112,18 +113,63 @@ bool TConversionState::ToIsComposite() const {
     return FConverter.IsComposite(FMeasurement, FToUnit);
 }
 
-bool TConversionState::ReadValue(std::string_view Text, double& Value) const {
-    if (FromIsComposite())
-        return FConverter.TryCompositeStrToValue(FMeasurement, FFromUnit, Text, Value);
-    // "3 3/8" (and what the fraction display shows) is a number, not two.
-    if (qor::QORTryReadMixedNumber(Text, Value))
+bool TConversionState::ReadValue(std::string_view Text, double& Value, bool* Named) const {
+    if (Named != nullptr)
+        *Named = false;
+    if (FromIsComposite() && FConverter.TryCompositeStrToValue(FMeasurement, FFromUnit, Text, Value))
         return true;
-    const qor::TQOREvaluation Evaluation = FCalculator.Evaluate(Text);
-    // The engine counts in Extended: a value beyond double is an overflow here, never an INF in the field.
-    if (!Evaluation.Ok || !std::isfinite(static_cast<double>(Evaluation.Value)))
+    if (!FromIsComposite()) {
+        // "3 3/8" (and what the fraction display shows) is a number, not two.
+        if (qor::QORTryReadMixedNumber(Text, Value))
+            return true;
+        const qor::TQOREvaluation Evaluation = FCalculator.Evaluate(Text);
+        // The engine counts in Extended: beyond double is an overflow here, never an INF in the field.
+        if (Evaluation.Ok && !std::isfinite(static_cast<double>(Evaluation.Value)))
+            return false;
+        if (Evaluation.Ok) {
+            Value = static_cast<double>(Evaluation.Value);
+            return true;
+        }
+    }
+    // A text the calculator cannot read may name its units.
+    if (!ReadQuantity(Text, Value))
         return false;
-    Value = static_cast<double>(Evaluation.Value);
+    if (Named != nullptr)
+        *Named = true;
     return true;
+}
+
+bool TConversionState::ReadQuantity(std::string_view Text, double& Value) const {
+    if (FQuantities == nullptr)
+        return false;
+    const qor::TQORQuantityRead Read = FQuantities->Quantities({}, FDifference).Read(Text);
+    if (!Read.Ok() || !Read.HasUnits)
+        return false;
+    try {
+        const auto Convert =
+            FDifference ? &qor::TQORUnitConversion::DoDifference : &qor::TQORUnitConversion::DoConversion;
+        // One number in a unit of this measurement: by the catalogue's own rule ("100 °C" in °F).
+        if (Read.Whole && Read.Whole->Unit.Measurement == FMeasurement) {
+            Value = (FConverter.*Convert)(FMeasurement, Read.Whole->Unit.Unit, FFromUnit,
+                                          static_cast<double>(Read.Whole->Value));
+            return std::isfinite(Value);
+        }
+        const qor::TQORUnitTable& Table = FConverter.ConversionClass(FMeasurement)->Table();
+        if (!Read.Quantity || Read.Quantity->Dimension != Table.Dimension)
+            return false;
+        const long double InHeld = Read.Quantity->Value / Table.HeldInSI;
+        Value = qor::QORHasPlainFactor(Table, FFromUnit)
+                    ? static_cast<double>(Read.Quantity->Value / qor::QORFactorInSI(Table, FFromUnit))
+                    : (FConverter.*Convert)(FMeasurement, Table.Held, FFromUnit, static_cast<double>(InHeld));
+        return std::isfinite(Value);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::optional<double> TConversionState::ValueOf(std::string_view Text) const {
+    double Value = 0;
+    return ReadValue(qor::QORTrimEditText(Text, true, true), Value) ? std::optional(Value) : std::nullopt;
 }
 
 bool TConversionState::Reads(std::string_view Text) const {
@@ -135,7 +181,7 @@ void TConversionState::ReadFromText(std::string_view Text) {
     const std::string Trimmed = qor::QORTrimEditText(Text, true, true);
     double Value = 0;
     FBlank = Trimmed.empty();
-    FReadError = FBlank || !ReadValue(Trimmed, Value);
+    FReadError = FBlank || !ReadValue(Trimmed, Value, &FNamesUnits);
     if (FReadError)
         return;
     // The field shows a rounded text: reading that text back must not replace the exact value behind it.
@@ -147,6 +193,7 @@ void TConversionState::ReadFromText(std::string_view Text) {
 
 void TConversionState::SetFromValue(double Value) {
     FFromValue = Value;
+    FNamesUnits = false;
     FReadError = false;
     FBlank = false;
 }
@@ -222,7 +269,9 @@ std::string TConversionState::FullPrecisionText() const {
 std::string TConversionState::ConversionLine(std::string_view FromText, qor::TQORUnitTextForm Form) const {
     if (!HasResult())
         return {};
-    const std::string FromUnit = FConverter.UnitText(FMeasurement, FFromUnit, Form);
+    // A from text that names its units ("5 ft + 30 cm") stands as typed, without the from unit.
+    const std::string FromUnit =
+        FNamesUnits ? std::string() : FConverter.UnitText(FMeasurement, FFromUnit, Form);
     const std::string ToUnit = FConverter.UnitText(FMeasurement, FToUnit, Form);
     const std::string Result = ToText();
     const std::string RatesDate = qor::QORConversionRatesDate(FConverter, FMeasurement);
@@ -241,49 +290,6 @@ void TConversionState::SwapValues() {
     std::swap(FScaleFrom, FScaleTo);
     FReadError = false;
     FBlank = false;
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// The quick search
-
-TQuickFind QuickFind(const qor::TQORUnitMatcher& Matcher, const qor::TQORUnitConversion& Converter,
-                     qor::TQORCalculator& Calculator, std::string_view Text) {
-    const std::string Trimmed = qor::QORTrimEditText(Text, true, true);
-    if (Trimmed.empty())
-        return {};
-    const std::vector<std::string> Words = qor::QORWords(Trimmed);
-    if (Words.size() >= 3) {
-        const auto Reads = [&](qor::TQORUnitRef Unit, std::string_view Value) {
-            TConversionState State(Converter, Calculator);
-            State.SetMeasurement(Unit.Measurement);
-            State.SetFromUnit(Unit.Unit);
-            return State.Reads(Value);
-        };
-        const qor::TQORConversionSplit Split = qor::QORSplitConversion(Matcher, Words, Reads);
-        if (Split.Status == qor::essFound) {
-            const qor::TQORPairMatch Pair = Matcher.MatchPair(Split.Text.From, Split.Text.To);
-            if (Pair.Problem == qor::eppNone)
-                return {.Kind = qfConversion, .From = Pair.From, .To = Pair.To, .Value = Split.Text.Value};
-        }
-    }
-    const qor::TQORUnitMatch Match = Matcher.Match(Trimmed);
-    if (Match.Status == qor::emsFound)
-        return {.Kind = qfUnit, .From = Match.Candidates.front()};
-    std::vector<qor::TQORUnitRef> Candidates =
-        Match.Status == qor::emsAmbiguous ? Match.Candidates
-                                          : Matcher.Search(Trimmed).value_or(std::vector<qor::TQORUnitRef>{});
-    if (Candidates.empty())
-        return {};
-    if (Candidates.size() > QuickFindMaxCandidates)
-        Candidates.resize(QuickFindMaxCandidates);
-    if (Candidates.size() == 1)
-        return {.Kind = qfUnit, .From = Candidates.front()};
-    return {.Kind = qfCandidates, .Candidates = std::move(Candidates)};
-}
-
-std::string QuickFindUnitText(const qor::TQORUnitConversion& Converter, qor::TQORUnitRef Unit) {
-    return Converter.ConversionClass(Unit.Measurement)->UnitName(Unit.Unit) + " (" +
-           Converter.GetMeasurementName(Unit.Measurement) + ")";
 }
 
 int TConversionState::ReadScale(std::string_view Text, int Current) {

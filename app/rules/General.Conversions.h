@@ -7,6 +7,7 @@
 #include "QOR.Conversion.Components.h"
 #include "QOR.Conversion.Matcher.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ class TQORCalculator;
 }
 
 namespace revizu {
+
+class TQuantityReaders;
 
 // The columns of a unit grid; the last, the unit number, is searched although it is never seen.
 enum TUnitColumn : int { ucName, ucAbbrev, ucID };
@@ -133,10 +136,16 @@ public:
     bool FromIsComposite() const;
     bool ToIsComposite() const;
 
+    // The readers of quantities with units, for a from text that names its units; null (the default):
+    // only numbers and expressions read. Observed: they must outlive the state.
+    void SetQuantityReaders(TQuantityReaders* Readers) { FQuantities = Readers; }
     // Reads the from field's text into the value to convert: a composite text for a composite unit, an
-    // expression otherwise. Text that cannot be read marks an error and keeps the value. The text the value
-    // held shows as keeps that value, so re-reading a rounded text never loses the exact value behind it.
+    // expression otherwise, or a quantity with its units of the measurement's kind ("5 ft + 30 cm"). Text
+    // that cannot be read marks an error and keeps the value. The text the value held shows as keeps that
+    // value, so re-reading a rounded text never loses the exact value behind it.
     void ReadFromText(std::string_view Text);
+    // The from text last read named its units: a conversion line gives it as typed, without the unit.
+    bool FromNamesUnits() const { return FNamesUnits; }
     // Converts the value (scaled) into the to unit; a conversion that fails marks an error and keeps the
     // last result.
     void Convert();
@@ -158,6 +167,8 @@ public:
 
     // Whether Text reads as a value in the from unit (a composite text, or an expression).
     bool Reads(std::string_view Text) const;
+    // The value Text reads as in the from unit; nullopt when it does not read.
+    std::optional<double> ValueOf(std::string_view Text) const;
 
     // The conversion line of Copy, the log and the quick search: FromText as the from field shows it, the
     // result as the to field shows it, the units named in Form, the scale, and the mark of a difference.
@@ -168,7 +179,9 @@ public:
     void SwapValues();
 
 private:
-    bool ReadValue(std::string_view Text, double& Value) const;
+    // Named: set when the text was read as a quantity with its units.
+    bool ReadValue(std::string_view Text, double& Value, bool* Named = nullptr) const;
+    bool ReadQuantity(std::string_view Text, double& Value) const;
     std::string Shown(int Unit, double Value) const;
 
     const qor::TQORUnitConversion& FConverter;
@@ -186,28 +199,8 @@ private:
     bool FBlank = false;
     bool FDifference = false;
     int FFraction = 0;
+    bool FNamesUnits = false;
+    TQuantityReaders* FQuantities = nullptr;
 };
-
-// What the quick search box of the main window found for a typed text: a conversion typed as words ("5 ft
-// in cm"), one unit, several units that could be meant, or nothing.
-enum TQuickFindKind : int { qfNothing, qfConversion, qfUnit, qfCandidates };
-
-struct TQuickFind {
-    TQuickFindKind Kind = qfNothing;
-    qor::TQORUnitRef From{}; // the unit of qfUnit, the from unit of qfConversion
-    qor::TQORUnitRef To{};
-    std::string Value{}; // the value text of qfConversion
-    std::vector<qor::TQORUnitRef> Candidates{};
-};
-
-// The most units a search lists (the first in catalogue order).
-inline constexpr std::size_t QuickFindMaxCandidates = 12;
-
-// A conversion first (the value reading in its from unit as the page would read it), then a unit by name,
-// abbreviation or plain-keyboard spelling in any measurement, then the units whose texts contain the text.
-TQuickFind QuickFind(const qor::TQORUnitMatcher& Matcher, const qor::TQORUnitConversion& Converter,
-                     qor::TQORCalculator& Calculator, std::string_view Text);
-// A unit as the search lists it: "Feet (Distance)".
-std::string QuickFindUnitText(const qor::TQORUnitConversion& Converter, qor::TQORUnitRef Unit);
 
 } // namespace revizu

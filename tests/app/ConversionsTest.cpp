@@ -3,6 +3,7 @@
 // expressions, composite texts, rounding kept out of the value, scale, swaps and errors.
 #include "General.Conversions.h"
 #include "General.DS.h"
+#include "General.QuickFind.h"
 #include "PreferencesFixture.h"
 #include "QOR.Conversion.Distance.h"
 #include "QOR.Conversion.FuelConsumption.h"
@@ -103,6 +104,28 @@ TEST_F(ConversionsTest, AnExpressionConvertsItsValue) {
     EXPECT_EQ(Typed("2*3"), "6.0000");
     EXPECT_DOUBLE_EQ(State.FromValue(), 6);
     EXPECT_EQ(State.FromText(), "6.0000");
+}
+
+TEST_F(ConversionsTest, AQuantityWithItsUnitsConvertsInTheFromUnit) {
+    TQuantityReaders Readers(Converter, Calculator);
+    State.SetQuantityReaders(&Readers);
+    Distance(qor::edtMetres, qor::edtMetres);
+    EXPECT_EQ(Typed("5 ft + 30 cm"), "1.8240");
+    EXPECT_TRUE(State.FromNamesUnits());
+    EXPECT_EQ(Typed("5'10\""), "1.7780");
+    // Another kind is an error, shown as every error of the field is.
+    EXPECT_EQ(Typed("5 kg"), TConversionState::ErrorText);
+    EXPECT_EQ(Typed("2*3"), "6.0000");
+    EXPECT_FALSE(State.FromNamesUnits());
+    // One number in a scale of the measurement converts by the scale's rule; a composite unit takes the
+    // quantity in its parts.
+    State.SetMeasurement(qor::ectTemperature);
+    State.SetFromUnit(qor::ettFahrenheit);
+    State.SetToUnit(qor::ettKelvin);
+    EXPECT_EQ(Typed("100 °C"), "373.1500");
+    EXPECT_DOUBLE_EQ(State.FromValue(), 212);
+    Distance(FeetInches(), qor::edtInches);
+    EXPECT_EQ(Typed("1 m + 2 in"), Converter.ValueToStr(ectDistance, qor::edtInches, 1 / 0.0254 + 2));
 }
 
 TEST_F(ConversionsTest, AnUnreadableTextIsAnErrorAndKeepsTheValue) {
@@ -354,16 +377,66 @@ namespace {
 
 class QuickFindTest : public ConversionsTest {
 protected:
-    qor::TQORUnitMatcher Matcher{Converter};
-    TQuickFind Find(std::string_view Text) { return QuickFind(Matcher, Converter, Calculator, Text); }
+    TQuantityReaders Readers{Converter, Calculator};
+    TQuickFind Find(std::string_view Text, std::span<const qor::TQORNameChoice> Choices = {}) {
+        return QuickFind(Readers, Text, Choices);
+    }
 };
 
-TEST_F(QuickFindTest, AConversionTypedAsWordsGivesItsUnitsAndValue) {
-    const TQuickFind Found = Find("5 ft in cm");
-    ASSERT_EQ(Found.Kind, qfConversion);
-    EXPECT_EQ(Found.From, (qor::TQORUnitRef{ectDistance, qor::edtFeet}));
-    EXPECT_EQ(Found.To, (qor::TQORUnitRef{ectDistance, qor::edtCentimetres}));
-    EXPECT_EQ(Found.Value, "5");
+// Conversions read as the command line's convert reads them: a value against its unit, feet and inches
+// with their marks, a value of several parts, arithmetic with units.
+TEST_F(QuickFindTest, AConversionReadsAsTyped) {
+    const struct {
+        const char* Text;
+        qor::TQORUnitRef To;
+        const char* Answer;
+    } Cases[] = {
+        {"5 ft in cm", {ectDistance, qor::edtCentimetres}, "5 Feet = 152.4000 Centimetres"},
+        {"5ft in cm", {ectDistance, qor::edtCentimetres}, "5 Feet = 152.4000 Centimetres"},
+        {"5'10\" in cm", {ectDistance, qor::edtCentimetres}, "5'10\" = 177.8000 Centimetres"},
+        {"5 ft 3 in in cm", {ectDistance, qor::edtCentimetres}, "5 ft 3 in = 160.0200 Centimetres"},
+        {"60 mph * 2 h in km", {ectDistance, qor::edtKilometres}, "60 mph * 2 h = 193.1213 Kilometres"},
+    };
+    for (const auto& Case : Cases) {
+        const TQuickFind Found = Find(Case.Text);
+        ASSERT_EQ(Found.Kind, qfConversion) << Case.Text << ": " << Found.Message;
+        EXPECT_EQ(Found.Readings.front().To, Case.To) << Case.Text;
+        EXPECT_EQ(QuickAnswerText(Converter, Found.Readings.front()), Case.Answer);
+    }
+    // Shown on the page: the first unit named, in the target's measurement, or its SI unit.
+    EXPECT_EQ(Find("5 ft 3 in in cm").Readings.front().From, (qor::TQORUnitRef{ectDistance, qor::edtFeet}));
+    EXPECT_EQ(Find("60 mph * 2 h in km").Readings.front().From,
+              (qor::TQORUnitRef{ectDistance, qor::edtMetres}));
+}
+
+TEST_F(QuickFindTest, ANameOfSeveralUnitsOffersThemAndTakesTheOneChosen) {
+    for (const char* Text : {"1 gal in l", "1 cup in ml", "1 ton in kg"}) {
+        const TQuickFind Found = Find(Text);
+        EXPECT_EQ(Found.Kind, qfChoose) << Text;
+        EXPECT_GE(Found.Candidates.size(), 2U) << Text;
+    }
+    const TQuickFind Gallons = Find("1 gal in l");
+    EXPECT_EQ(Gallons.Name, "gal");
+    const qor::TQORNameChoice Choice{.Name = "gal", .Unit = Gallons.Candidates[1]};
+    const TQuickFind Chosen = Find("1 gal in l", std::span(&Choice, 1));
+    ASSERT_EQ(Chosen.Kind, qfConversion);
+    EXPECT_EQ(QuickAnswerText(Converter, Chosen.Readings.front()), "1 Gallons (US) = 3.7854 Litres");
+}
+
+TEST_F(QuickFindTest, APairOfSeveralMeasurementsOffersEveryReadingTheLikelierFirst) {
+    const TQuickFind Found = Find("100 C in F");
+    ASSERT_EQ(Found.Kind, qfReadings);
+    ASSERT_EQ(Found.Readings.size(), 2U);
+    EXPECT_EQ(QuickFindReadingText(Converter, Found.Readings[0]),
+              "Temperature: 100 Celsius = 212.0000 Fahrenheit");
+    EXPECT_EQ(QuickFindReadingText(Converter, Found.Readings[1]),
+              "Electric Charge: 100 Coulombs = 0.0010 Faradays");
+}
+
+TEST_F(QuickFindTest, AConversionThatDoesNotReadSaysWhy) {
+    const TQuickFind Found = Find("5 ft in kg");
+    EXPECT_EQ(Found.Kind, qfRefused);
+    EXPECT_EQ(Found.Message, "cannot convert 5 ft (length) to kg (mass)");
 }
 
 TEST_F(QuickFindTest, AUnitIsFoundInAnyMeasurementAndSeveralAreListed) {
@@ -376,6 +449,9 @@ TEST_F(QuickFindTest, AUnitIsFoundInAnyMeasurementAndSeveralAreListed) {
     EXPECT_LE(Find("e").Candidates.size(), QuickFindMaxCandidates);
     EXPECT_EQ(Find("qqqq").Kind, qfNothing);
     EXPECT_EQ(Find("   ").Kind, qfNothing);
+    // Names of several words are names, also where a word of them divides conversions.
+    EXPECT_EQ(Find("nautical mile").Kind, qfCandidates);
+    EXPECT_EQ(Find("Sun to Mars").Kind, qfUnit);
 }
 
 } // namespace
