@@ -9,6 +9,7 @@
 #include "Main.MeasurementList.h"
 #include "Main.NavBar.h"
 #include "Main.PolyList.h"
+#include "Main.QuickSearch.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -111,11 +112,12 @@ QMenu* MenuOf(const QAbstractButton* Button) {
 } // namespace
 
 const TWindowKey* TMainForm::FindWindowKey(int Key, Qt::KeyboardModifiers Modifiers) {
-    static const std::array<TWindowKey, 9> WindowKeys = {{
+    static const std::array<TWindowKey, 10> WindowKeys = {{
         {Qt::Key_F10, None, &TMainForm::KeyInfo},
         {Qt::Key_F9, Shift, &TMainForm::KeyWhatsNew},
         {Qt::Key_I, Alt, &TMainForm::KeyInfoPanel},
         {Qt::Key_M, Alt, &TMainForm::KeyMeasurements},
+        {Qt::Key_F, Ctrl, &TMainForm::KeyQuickSearch},
         {Qt::Key_O, Alt, &TMainForm::KeyTools},
         {Qt::Key_S, Alt, &TMainForm::KeySetup},
         {Qt::Key_U, Alt, &TMainForm::KeyUnitsHelp},
@@ -225,6 +227,13 @@ void TMainForm::KeyMeasurements() {
         DisplayForm(modConversions);
     }
     FocusList(MeasurementsLB);
+}
+
+void TMainForm::KeyQuickSearch() {
+    // The box is above the measurement list: that panel opens for it, whatever page is on show.
+    ActivatePanel(mgMeasurements);
+    MainNB->SetCollapsed(false);
+    QuickSearch->FocusSearch();
 }
 
 void TMainForm::KeyTools() {

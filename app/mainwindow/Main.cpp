@@ -310,8 +310,6 @@ IConversionsPage* TMainForm::GoToMeasurement(int Measurement) {
         return nullptr;
     MeasurementsLB->SelectRow(MeasurementsLB->RowOfMeasurement(Measurement));
     Conversions->LoadUnits(Measurement);
-    // Showing the page focused its from field: the box keeps the focus for the next search.
-    QuickSearch->SearchEdit->setFocus(Qt::OtherFocusReason);
     return Conversions;
 }
 
@@ -319,12 +317,13 @@ void TMainForm::QuickUnitChosen(qor::TQORUnitRef Unit) {
     IConversionsPage* Conversions = GoToMeasurement(Unit.Measurement);
     if (Conversions == nullptr)
         return;
-    // Into the primary SI unit, where it is listed.
+    // Into the primary SI unit, where it is listed; the value is typed next.
     if (Conversions->SelectUnits(Unit.Unit, 0) || Conversions->SelectUnits(Unit.Unit, -1))
         QuickSearch->ShowResult(Conversions->ConversionLine(false));
     else
         QuickSearch->ShowResult(QString::fromStdString(QuickFindUnitText(GeneralDM->Converter(), Unit)) +
                                 QStringLiteral(" is hidden: Show Hidden lists it."));
+    Conversions->FocusFromValue();
 }
 
 void TMainForm::QuickConversion(qor::TQORUnitRef From, qor::TQORUnitRef To, const QString& Value) {
@@ -338,6 +337,7 @@ void TMainForm::QuickConversion(qor::TQORUnitRef From, qor::TQORUnitRef To, cons
     if (!Value.isEmpty())
         Conversions->SetFromText(Value);
     QuickSearch->ShowResult(Conversions->ConversionLine(false));
+    Conversions->FocusFromValue();
 }
 
 void TMainForm::UpdateMeasurements() {

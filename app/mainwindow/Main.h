@@ -109,6 +109,7 @@ private:
     void KeyWhatsNew();
     void KeyInfoPanel();
     void KeyMeasurements();
+    void KeyQuickSearch();
     void KeyTools();
     void KeySetup();
     void KeyUnitsHelp();
