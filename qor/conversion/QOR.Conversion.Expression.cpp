@@ -554,7 +554,7 @@ private:
             }
             Lexer.Reset(Saved);
         }
-        return UnitAtom();
+        return UnitAtom(Depth);
     }
 
     // The function's value when Word is a function of the calculator; nullopt leaves the text to be read
@@ -592,20 +592,26 @@ private:
 
     // The words from here to the next operator, number or bracket, and the bracket after them when they
     // end in one ("Nautical Miles (UK)"): the longest run from the first word that names a unit is one.
-    TOperand UnitAtom() {
+    TOperand UnitAtom(int Depth) {
+        if (Depth > MaxDepth) {
+            Fail(ersSyntax, "too many powers before a unit");
+            return {};
+        }
         struct TWord {
             std::size_t Begin;
             std::size_t End;
         };
         std::vector<TWord> Words;
         const TQORTokenizer::TMark Saved = Lexer.Mark();
-        while (Tok.Kind == TTok::Word && (Words.empty() || !IsWord("per"))) {
+        // No unit's name has more words than this: a long text of words costs no more than a short one.
+        constexpr std::size_t MaxNameWords = 8;
+        while (Tok.Kind == TTok::Word && (Words.empty() || !IsWord("per")) && Words.size() < MaxNameWords) {
             Words.push_back({Tok.Begin, Tok.End});
             Next();
         }
         // A bracket that closes right after plain words may be part of the name.
         std::size_t BracketEnd = 0;
-        if (Tok.Kind == TTok::Open) {
+        if (Tok.Kind == TTok::Open && Tok.Begin - Words.back().End <= 1) {
             const std::size_t Close = S.find(')', Tok.End);
             const std::size_t Nested = S.find('(', Tok.End);
             if (Close != std::string_view::npos && (Nested == std::string_view::npos || Nested > Close)) {
@@ -657,7 +663,7 @@ private:
                  {{"sq", 2}, {"square", 2}, {"cu", 3}, {"cubic", 3}}}) {
             if (Lower == Prefix && Words.size() > 1) {
                 Next();
-                const TOperand Unit = UnitAtom();
+                const TOperand Unit = UnitAtom(Depth + 1);
                 if (Failed()) {
                     return Unit;
                 }

@@ -63,6 +63,11 @@ std::vector<TDivision> ConnectorDivisions(std::string_view Text) {
     std::erase_if(Found, [](const TDivision& D) {
         return QORTrimmed(D.Quantity).empty() || QORTrimmed(D.Target).empty();
     });
+    // Each division is read whole: a text of many connectors is read at its last few.
+    constexpr std::size_t MaxDivisions = 8;
+    if (Found.size() > MaxDivisions) {
+        Found.resize(MaxDivisions);
+    }
     return Found;
 }
 
@@ -119,7 +124,9 @@ TQORConversionQuery TQORConversionReader::Read(std::string_view Text) const {
     // No connector that gives a reading: any two words may divide ("2 square feet square metres").
     const std::vector<TWordSpan> Words = WordSpans(Trimmed);
     TQORConversionQuery Found;
-    for (std::size_t J = 1; J < Words.size(); ++J) {
+    // Every division is read whole: a long text of words, which no conversion without "in" is, is not tried.
+    constexpr std::size_t MaxDividedWords = 16;
+    for (std::size_t J = 1; J < Words.size() && Words.size() <= MaxDividedWords; ++J) {
         const std::string_view Quantity = Trimmed.substr(0, Words[J].Begin);
         // Without "in" a quantity has a number: "nautical mile" is a unit's name, not a conversion.
         if (std::none_of(Quantity.begin(), Quantity.end(), QORIsDigit)) {
