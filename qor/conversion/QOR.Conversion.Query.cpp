@@ -71,21 +71,25 @@ std::vector<TDivision> ConnectorDivisions(std::string_view Text) {
     return Found;
 }
 
-// How useful an error is to the user, most first: a choice to make, then a wrong kind, then the rest.
-int ErrorWeight(TQORReadStatus Status) {
-    switch (Status) {
+// How useful an error is to the user, most first: a choice to make, a value that does not read in units
+// that fit, then a wrong kind, then the rest.
+int ErrorWeight(const TQORConversionQuery& Query) {
+    if (Query.ValueRefused) {
+        return 1;
+    }
+    switch (Query.Error.Status) {
     case ersAmbiguousUnit:
         return 0;
     case ersDimensions:
-        return 1;
-    case ersNotPlainFactor:
         return 2;
-    case ersMath:
+    case ersNotPlainFactor:
         return 3;
-    case ersUnknownUnit:
+    case ersMath:
         return 4;
-    default:
+    case ersUnknownUnit:
         return 5;
+    default:
+        return 6;
     }
 }
 
@@ -110,7 +114,7 @@ TQORConversionQuery TQORConversionReader::Read(std::string_view Text) const {
     Best.Error = {.Status = ersSyntax,
                   .Message = "a conversion needs a quantity and what to convert it into"};
     const auto Keep = [&Best](TQORConversionQuery&& Query) {
-        if (ErrorWeight(Query.Error.Status) < ErrorWeight(Best.Error.Status)) {
+        if (ErrorWeight(Query) < ErrorWeight(Best)) {
             Best = std::move(Query);
         }
     };
@@ -162,8 +166,12 @@ TQORConversionQuery TQORConversionReader::ReadDivided(std::string_view Quantity,
                                                       bool Reciprocal) const {
     TQORConversionQuery Query;
     if (!ReadPairs(Quantity, Target, Query)) {
+        TQORConversionQuery Pairs = std::move(Query);
         Query = {};
         ReadQuantity(Quantity, Target, Reciprocal, Query);
+        if (Query.Readings.empty() && Pairs.ValueRefused) {
+            Query = std::move(Pairs);
+        }
     }
     for (TQORConversionReading& Reading : Query.Readings) {
         if (!std::isfinite(Reading.Result)) {
@@ -264,6 +272,7 @@ bool TQORConversionReader::ReadPair(std::string_view ValuePart, std::string_view
             // The value may read in another reading's unit; a text whose value reads in none has no pair.
             if (Query.Readings.empty() && Query.Error.Status == ersOk) {
                 Query.Error = {.Status = ersSyntax, .Message = Value.Error};
+                Query.ValueRefused = true;
             }
             continue;
         }
@@ -292,6 +301,7 @@ bool TQORConversionReader::ReadPair(std::string_view ValuePart, std::string_view
         return false;
     }
     Query.Error = {};
+    Query.ValueRefused = false;
     return true;
 }
 

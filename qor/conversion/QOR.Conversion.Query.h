@@ -51,6 +51,9 @@ struct TQORConversionQuery {
     TQORReadError Error{};
     bool Several = false;   // the text divides into quantity and target in more than one way
     bool Undivided = false; // the text divides into no quantity and target at all
+    // Both names fit a pair of units, but the value before them does not read ("3 5/2 in cm"): the value's
+    // error is the one to show.
+    bool ValueRefused = false;
 };
 
 class TQORConversionReader {

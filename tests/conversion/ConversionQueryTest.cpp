@@ -109,6 +109,8 @@ TEST_F(ConversionQuery, SaysWhyATextHasNoReading) {
         {"1 bit in m", ersDimensions, "cannot convert 1 bit (information) to m (length)"},
         {"5 fot in cm", ersUnknownUnit, "no unit is called \"fot\": did you mean ft?"},
         {"5 ft", ersSyntax, "a conversion needs a quantity and what to convert it into"},
+        // Inches and centimetres fit: what does not read is the value.
+        {"3 5/2 in cm", ersSyntax, "two numbers side by side: \"3 5\""},
     };
     for (const auto& Case : Cases) {
         const TQORConversionQuery Query = Read(Case.Text);
