@@ -408,9 +408,9 @@ void TConversionsForm::DoConvert() {
 
 void TConversionsForm::UpdateFromValue() {
     ReadSelection();
-    if (FState.ReadFailed()) {
+    if (FState.ReadFailed() || FState.FromNamesUnits()) {
         // A text that does not read stays as typed, its error shown, never replaced by an older value; the
-        // unit chosen now may read it.
+        // unit chosen now may read it. A quantity with its units ("5 ft + 30 cm") stays as typed too.
         GetFromValue();
         DoConvert();
         return;

@@ -289,6 +289,7 @@ void TConversionState::SwapValues() {
     std::swap(FFromValue, FToValue);
     std::swap(FScaleFrom, FScaleTo);
     FReadError = false;
+    FNamesUnits = false;
     FBlank = false;
 }
 

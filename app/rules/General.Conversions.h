@@ -144,7 +144,8 @@ public:
     // that cannot be read marks an error and keeps the value. The text the value held shows as keeps that
     // value, so re-reading a rounded text never loses the exact value behind it.
     void ReadFromText(std::string_view Text);
-    // The from text last read named its units: a conversion line gives it as typed, without the unit.
+    // The from text last read named its units: it stays as typed (another from unit reads it again), and a
+    // conversion line gives it so, without the unit.
     bool FromNamesUnits() const { return FNamesUnits; }
     // Converts the value (scaled) into the to unit; a conversion that fails marks an error and keeps the
     // last result.

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QToolButton>
 
 using namespace revizu;
 using namespace revizu::test;
@@ -210,6 +211,13 @@ void QuickSearchTest::theFromFieldReadsAQuantityAndCopyKeepsItAsTyped() {
     QCOMPARE(Conversions->ToValue->text(), QStringLiteral("1.8240"));
     QTest::keyClick(Conversions->FromValue, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("5 ft + 30 cm = 1.8240 Metres"));
+    // The text stays as typed when the focus leaves the field; a swap puts the result in its place.
+    QTest::keyClick(Conversions->FromValue, Qt::Key_Tab);
+    QCOMPARE(Conversions->FromValue->text(), QStringLiteral("5 ft + 30 cm"));
+    QTest::mouseClick(Conversions->SwapBtn, Qt::LeftButton);
+    QCOMPARE(Conversions->FromValue->text(), QStringLiteral("1.8240"));
+    QCOMPARE(Conversions->ToValue->text(), QStringLiteral("5.9843"));
+    QTest::mouseClick(Conversions->SwapBtn, Qt::LeftButton);
     // Typed into the field itself, in any form; another kind is an error there.
     QTest::keyClick(Conversions->FromValue, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(Conversions->FromValue, QStringLiteral("1 yd 2 ft"));
