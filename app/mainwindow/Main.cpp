@@ -319,7 +319,7 @@ void TMainForm::QuickUnitChosen(qor::TQORUnitRef Unit) {
         return;
     // Into the primary SI unit, where it is listed; the value is typed next.
     if (Conversions->SelectUnits(Unit.Unit, 0) || Conversions->SelectUnits(Unit.Unit, -1))
-        QuickSearch->ShowResult(Conversions->ConversionLine(false));
+        ShowQuickAnswer(*Conversions);
     else
         QuickSearch->ShowResult(QString::fromStdString(QuickFindUnitText(GeneralDM->Converter(), Unit)) +
                                 QStringLiteral(" is hidden: Show Hidden lists it."));
@@ -336,8 +336,16 @@ void TMainForm::QuickConversion(qor::TQORUnitRef From, qor::TQORUnitRef To, cons
     }
     if (!Value.isEmpty())
         Conversions->SetFromText(Value);
-    QuickSearch->ShowResult(Conversions->ConversionLine(false));
+    ShowQuickAnswer(*Conversions);
     Conversions->FocusFromValue();
+}
+
+void TMainForm::ShowQuickAnswer(const IConversionsPage& Conversions) {
+    const QString Line = Conversions.ConversionLine(false);
+    // A from text that does not read (kept as typed) gives no line: an empty answer would say nothing.
+    QuickSearch->ShowResult(
+        Line.isEmpty() ? QStringLiteral("The From field's text does not read as a value: type one there.")
+                       : Line);
 }
 
 void TMainForm::UpdateMeasurements() {

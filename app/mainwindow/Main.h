@@ -98,6 +98,8 @@ private:
     IConversionsPage* GoToMeasurement(int Measurement);
     void QuickUnitChosen(qor::TQORUnitRef Unit);
     void QuickConversion(qor::TQORUnitRef From, qor::TQORUnitRef To, const QString& Value);
+    // The page's conversion as the quick search's answer, or why there is none.
+    void ShowQuickAnswer(const IConversionsPage& Conversions);
     void ShowReleaseNotes();
     void OpenHelp(int Topic);
     // The window key or the current page's key for Key with exactly Modifiers; null when there is none.

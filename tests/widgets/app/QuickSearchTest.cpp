@@ -41,6 +41,7 @@ private Q_SLOTS:
     void aNameOfSeveralUnitsIsChosenWithTheKeyboard();
     void aPairThatFitsTwoMeasurementsOffersBothReadings();
     void aConversionThatDoesNotReadSaysWhy();
+    void aUnitChosenOverAFromFieldInErrorSaysWhyThereIsNoAnswer();
     void ctrlFPutsTheFocusInTheBoxFromAnywhere();
     void theFromFieldReadsAQuantityAndCopyKeepsItAsTyped();
     void unitsThatCouldBeMeantAreListedToChooseFrom();
@@ -200,6 +201,21 @@ void QuickSearchTest::aConversionThatDoesNotReadSaysWhy() {
              QStringLiteral("cannot convert 5 ft (length) to kg (mass)"));
     QTest::keyClick(Main.QuickSearch->SearchEdit, Qt::Key_Return);
     QCOMPARE(Main.MeasurementsLB->SelectedMeasurement(), Measurement);
+}
+
+void QuickSearchTest::aUnitChosenOverAFromFieldInErrorSaysWhyThereIsNoAnswer() {
+    TMainForm& Main = F->Start();
+    TConversionsForm* Conversions = Page(Main);
+    Conversions->FromValue->setFocus();
+    QTest::keyClick(Conversions->FromValue, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Conversions->FromValue, QStringLiteral("2+*3"));
+    Type(Main, QStringLiteral("furlong"));
+    QTest::keyClick(Main.QuickSearch->SearchEdit, Qt::Key_Return);
+    QCOMPARE(SelectedName(Conversions->FromGrid), QStringLiteral("Furlongs"));
+    QCOMPARE(Conversions->FromValue->text(), QStringLiteral("2+*3"));
+    QCOMPARE(Main.QuickSearch->ResultLbl->text(),
+             QStringLiteral("The From field's text does not read as a value: type one there."));
+    QVERIFY(Main.QuickSearch->ResultLbl->isVisible());
 }
 
 void QuickSearchTest::theFromFieldReadsAQuantityAndCopyKeepsItAsTyped() {
