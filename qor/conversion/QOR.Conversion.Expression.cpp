@@ -821,6 +821,10 @@ std::string TQORQuantityReader::NotPlainMessage(TQORUnitRef Unit, std::string_vi
     if (FConverter.IsComposite(Unit.Measurement, Unit.Unit)) {
         return Name + " is a unit of several parts: write the parts as units (5 ft 3 in)";
     }
+    if (std::any_of(Table.Rows.begin(), Table.Rows.end(),
+                    [](const TQORUnitRow& Row) { return Row.Factor == QORDataFactor; })) {
+        return Name + " has a rate of the day: it stands only alone with one number (100 USD in EUR)";
+    }
     if (Table.Dimension == dimensions::Temperature) {
         return Name + " is a scale with its own zero: it stands only alone with one number (100 °C in °F); "
                       "to calculate, use kelvin (K), or the Difference switch for temperature differences";

@@ -56,6 +56,13 @@ const TQORUnitRow* ConvertingRow(const TQORUnitTable& Table, int Unit) {
     return nullptr;
 }
 
+// Factors that come from data (the exchange rates of the day) are not known to the table: its units
+// compose with nothing.
+bool HasDataFactors(const TQORUnitTable& Table) {
+    return std::any_of(Table.Rows.begin(), Table.Rows.end(),
+                       [](const TQORUnitRow& Row) { return Row.Factor == QORDataFactor; });
+}
+
 } // namespace
 
 long double QORFactorInSI(const TQORUnitTable& Table, int Unit) {
@@ -65,7 +72,7 @@ long double QORFactorInSI(const TQORUnitTable& Table, int Unit) {
 
 bool QORHasPlainFactor(const TQORUnitTable& Table, int Unit) {
     const TQORUnitRow* Row = ConvertingRow(Table, Unit);
-    return Row != nullptr && Row->Rule == nullptr;
+    return Row != nullptr && Row->Rule == nullptr && !HasDataFactors(Table);
 }
 
 bool QORValuesDiffer(double A, double B) {

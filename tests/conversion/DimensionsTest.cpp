@@ -148,7 +148,16 @@ TEST(Dimensions, EveryMeasurementHasItsFact) {
     for (const TMeasurementFact& Fact : Facts) {
         EXPECT_TRUE(Seen.insert(Fact.Measurement).second) << "twice: " << Fact.Measurement;
     }
-    EXPECT_EQ(static_cast<int>(Seen.size()), QORMeasurementCount);
+    // Currencies have no dimension of the SI: their rates of the day compose with nothing.
+    EXPECT_FALSE(Seen.contains(ectCurrency));
+    EXPECT_EQ(static_cast<int>(Seen.size()) + 1, QORMeasurementCount);
+}
+
+TEST(Dimensions, CurrenciesAreNoPlainFactors) {
+    const std::unique_ptr<TQORBaseConversion> Currency = QORCreateConversion(ectCurrency);
+    for (const TQORUnitRow& Row : Currency->Table().Rows) {
+        EXPECT_FALSE(QORHasPlainFactor(Currency->Table(), Row.Unit)) << Row.Name;
+    }
 }
 
 TEST(Dimensions, HeldUnitsThatAreNotTheSIUnitScaleByTheirDefinition) {

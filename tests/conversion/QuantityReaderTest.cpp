@@ -120,6 +120,8 @@ TEST_F(QuantityReader, RefusesWhatIsNotAQuantity) {
         {"100 °C + 5 K", ersNotPlainFactor,
          "\"°C\" is a scale with its own zero: it stands only alone with one number (100 °C in °F); to "
          "calculate, use kelvin (K), or the Difference switch for temperature differences"},
+        {"5 USD + 3 EUR", ersNotPlainFactor,
+         "\"USD\" has a rate of the day: it stands only alone with one number (100 USD in EUR)"},
         {"5 m / 0", ersMath, "division by zero: \"0\" is 0"},
         {"5 m / (2 s - 2 s)", ersMath, "division by zero: \"(2 s - 2 s)\" is 0"},
         {"2 m^0.5", ersMath, "a unit's power must be a whole number: \"m^0.5\""},
