@@ -37,6 +37,12 @@ bool IsDifference(const TSession& Session, const TConversion& Conversion) {
            qor::TQORUnitConversion::IntervalsDiffer(Conversion.Units.From.Measurement);
 }
 
+// The same for a quantity typed with its units: its target's measurement decides.
+bool IsDifference(const TSession& Session, const TQuantityConversion& Conversion) {
+    const auto& To = Conversion.Reading.To;
+    return Session.Options().Difference && To && qor::TQORUnitConversion::IntervalsDiffer(To->Measurement);
+}
+
 } // namespace
 
 void AppendConversionLine(std::string& Out, const TSession& Session, const TConversion& Conversion) {
@@ -60,10 +66,10 @@ void AppendQuantityLine(std::string& Out, const TSession& Session, const TQuanti
     }
     const qor::TQORConversionReading& Reading = Conversion.Reading;
     qor::QORAppendConversionLine(
-        Out,
-        {.FromText = Reading.Quantity,
-         .ToText = Conversion.ResultText,
-         .ToUnit = Reading.To ? Session.UnitText(*Reading.To, Session.Options().Abbrev) : Reading.Target});
+        Out, {.FromText = Reading.Quantity,
+              .ToText = Conversion.ResultText,
+              .ToUnit = Reading.To ? Session.UnitText(*Reading.To, Session.Options().Abbrev) : Reading.Target,
+              .Difference = IsDifference(Session, Conversion)});
 }
 
 namespace {
@@ -133,6 +139,10 @@ void AppendQuantityJson(std::string& Out, TSession& Session, long Line,
     }
     Json.NumberField("result", static_cast<double>(Reading.Result));
     Json.Field("text", Conversion.ResultText);
+    if (IsDifference(Session, Conversion)) {
+        Json.Key("difference");
+        Json.Bool(true);
+    }
     Json.EndObject();
 }
 
