@@ -83,17 +83,23 @@ void AppendUnit(TJsonWriter& Json, const TSession& Session, std::string_view Key
     Json.EndObject();
 }
 
-} // namespace
-
-void AppendConversionJson(std::string& Out, const TSession& Session, const TRequest& Request, long Line,
-                          const TConversion* Conversion, std::string_view Error) {
-    TJsonWriter Json(Out);
+// A conversion's object up to its input's fields: the line number of a batch (none outside one), then the
+// input object, left open for what was typed.
+void BeginConversionObject(TJsonWriter& Json, long Line) {
     Json.BeginObject();
     if (Line > 0) {
         Json.IntegerField("line", Line);
     }
     Json.Key("input");
     Json.BeginObject();
+}
+
+} // namespace
+
+void AppendConversionJson(std::string& Out, const TSession& Session, const TRequest& Request, long Line,
+                          const TConversion* Conversion, std::string_view Error) {
+    TJsonWriter Json(Out);
+    BeginConversionObject(Json, Line);
     Json.Field("value", Request.Value);
     Json.Field("from", Request.From);
     Json.Field("to", Request.To);
@@ -123,12 +129,7 @@ void AppendQuantityJson(std::string& Out, TSession& Session, long Line,
                         const TQuantityConversion& Conversion) {
     const qor::TQORConversionReading& Reading = Conversion.Reading;
     TJsonWriter Json(Out);
-    Json.BeginObject();
-    if (Line > 0) {
-        Json.IntegerField("line", Line);
-    }
-    Json.Key("input");
-    Json.BeginObject();
+    BeginConversionObject(Json, Line);
     Json.Field("quantity", Reading.Quantity);
     Json.Field("target", Reading.Target);
     Json.EndObject();

@@ -5,6 +5,7 @@
 // makes of it reads back to the same value within half a unit of its last shown digit.
 #include "QOR.Conversion.Components.h"
 #include "QOR.Formatters.Components.h"
+#include "fuzz_support.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +19,10 @@
 
 namespace {
 
-using namespace qor;
+using fuzzing::Require;
+using fuzzing::SettingsFor;
 
-void Require(bool Condition) {
-    if (!Condition) {
-        std::abort();
-    }
-}
+using namespace qor;
 
 struct TCompositeUnit {
     TQORMeasurement Measurement;
@@ -46,19 +44,6 @@ const std::vector<TCompositeUnit>& CompositeUnits() {
         return Found;
     }();
     return Units;
-}
-
-// Neutral marks, comma decimals with a no-break space for grouping, and multi-byte marks.
-TFormatSettings SettingsFor(uint8_t Choice) {
-    TFormatSettings S;
-    if (Choice % 3 == 1) {
-        S.DecimalSeparator = ",";
-        S.ThousandSeparator = "\u00a0";
-    } else if (Choice % 3 == 2) {
-        S.DecimalSeparator = "\u066b";
-        S.ThousandSeparator = "\u066c";
-    }
-    return S;
 }
 
 // Smaller-part units in one first-part unit, up to the last part.

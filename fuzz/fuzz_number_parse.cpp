@@ -7,6 +7,7 @@
 #include "QOR.Formatters.Numeric.h"
 #include "QOR.Math.Globals.h"
 #include "QOR.Text.h"
+#include "fuzz_support.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -19,26 +20,10 @@
 
 namespace {
 
+using fuzzing::Require;
+using fuzzing::SettingsFor;
+
 using namespace qor;
-
-// Three records: neutral, comma decimals with a no-break space for grouping, and multi-byte separators.
-TFormatSettings SettingsFor(uint8_t Choice) {
-    TFormatSettings S;
-    if (Choice % 3 == 1) {
-        S.DecimalSeparator = ",";
-        S.ThousandSeparator = "\u00a0";
-    } else if (Choice % 3 == 2) {
-        S.DecimalSeparator = "\u066b";
-        S.ThousandSeparator = "\u066c";
-    }
-    return S;
-}
-
-void Require(bool Condition) {
-    if (!Condition) {
-        std::abort();
-    }
-}
 
 std::string ReplaceAll(std::string Text, std::string_view What, std::string_view With) {
     for (size_t At = Text.find(What); !What.empty() && At != std::string::npos;

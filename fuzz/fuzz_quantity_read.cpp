@@ -6,6 +6,7 @@
 #include "QOR.Conversion.Components.h"
 #include "QOR.Conversion.Query.h"
 #include "QOR.Formatters.h"
+#include "fuzz_support.h"
 
 #include <cmath>
 #include <cstdint>
@@ -15,26 +16,10 @@
 
 namespace {
 
+using fuzzing::Require;
+using fuzzing::SettingsFor;
+
 using namespace qor;
-
-void Require(bool Condition) {
-    if (!Condition) {
-        std::abort();
-    }
-}
-
-TFormatSettings SettingsFor(uint8_t Choice) {
-    TFormatSettings S;
-    S.ThousandSeparator = ",";
-    if (Choice % 3 == 1) {
-        S.DecimalSeparator = ",";
-        S.ThousandSeparator = "\u00a0";
-    } else if (Choice % 3 == 2) {
-        S.DecimalSeparator = "\u066b";
-        S.ThousandSeparator = "\u066c";
-    }
-    return S;
-}
 
 struct TReaders {
     explicit TReaders(uint8_t Choice) : Settings(SettingsFor(Choice)) {}

@@ -5,6 +5,7 @@
 #include "QOR.Conversion.Components.h"
 #include "QOR.Conversion.Matcher.h"
 #include "QOR.Text.h"
+#include "fuzz_support.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,13 +16,9 @@
 
 namespace {
 
-using namespace qor;
+using fuzzing::Require;
 
-void Require(bool Condition) {
-    if (!Condition) {
-        std::abort();
-    }
-}
+using namespace qor;
 
 const TQORUnitConversion& Converter() {
     static const TQORUnitConversion Instance;
