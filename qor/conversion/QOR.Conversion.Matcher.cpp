@@ -636,8 +636,12 @@ TQORPairMatch TQORUnitMatcher::MatchPair(std::string_view From, std::string_view
     if (BestFroms.empty()) {
         return {.Problem = eppNoCommonMeasurement};
     }
-    const TQORUnitMatch FromMatch = Resolve(BestFroms);
-    const TQORUnitMatch ToMatch = Resolve(BestTos);
+    return PairOf(BestFroms, BestTos);
+}
+
+TQORPairMatch TQORUnitMatcher::PairOf(std::span<const TRanked> Froms, std::span<const TRanked> Tos) const {
+    const TQORUnitMatch FromMatch = Resolve(Froms);
+    const TQORUnitMatch ToMatch = Resolve(Tos);
     TQORPairMatch Result{.From = FromMatch.Candidates.front(), .To = ToMatch.Candidates.front()};
     if (FromMatch.Status == emsAmbiguous) {
         Result.Problem = eppAmbiguousFrom;
@@ -709,16 +713,7 @@ std::vector<TQORPairMatch> TQORUnitMatcher::MatchPairs(std::string_view From, st
         const auto Symbolic = [](const std::vector<TRanked>& Side) {
             return std::any_of(Side.begin(), Side.end(), [](const TRanked& R) { return R.Symbol; }) ? 1 : 0;
         };
-        const TQORUnitMatch FromMatch = Resolve(F);
-        const TQORUnitMatch ToMatch = Resolve(T);
-        TQORPairMatch Match{.From = FromMatch.Candidates.front(), .To = ToMatch.Candidates.front()};
-        if (FromMatch.Status == emsAmbiguous) {
-            Match.Problem = eppAmbiguousFrom;
-            Match.Candidates = FromMatch.Candidates;
-        } else if (ToMatch.Status == emsAmbiguous) {
-            Match.Problem = eppAmbiguousTo;
-            Match.Candidates = ToMatch.Candidates;
-        }
+        TQORPairMatch Match = PairOf(F, T);
         Readings.push_back(
             {{2 - Symbolic(F) - Symbolic(T), std::max(Tier(F.front().Rank), Tier(T.front().Rank)),
               F.front().Rank + T.front().Rank, Measurement},

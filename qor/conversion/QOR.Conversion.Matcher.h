@@ -133,6 +133,8 @@ private:
     // The same, remembered for the text.
     std::vector<TRanked> Ranked(std::string_view Text, TMatchScope Scope) const;
     TQORUnitMatch Resolve(std::span<const TRanked> Found) const;
+    // The pair the best units of each side make, with the side that is still ambiguous as its problem.
+    TQORPairMatch PairOf(std::span<const TRanked> Froms, std::span<const TRanked> Tos) const;
     // The unit a symbol in general use stands for, with its case; none for other texts.
     std::optional<TQORUnitRef> GeneralSymbol(std::string_view Text) const;
     bool SameConversion(TQORUnitRef A, TQORUnitRef B) const;
